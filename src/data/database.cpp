@@ -1,0 +1,281 @@
+#include "database.h"
+
+#include "config.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <ibase.h>
+
+// Generated from the areas' schema.sql files.
+extern const std::vector<std::pair<const char*, const char*>>& kiruSchemaTexts();
+
+namespace database {
+
+namespace {
+
+QString statusText(const ISC_STATUS* status)
+{
+    QString text;
+    char buf[512];
+    const ISC_STATUS* p = status;
+    while (fb_interpret(buf, sizeof buf, &p)) {
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += QString::fromLocal8Bit(buf);
+    }
+    return text;
+}
+
+QString quoted(const QString& s)
+{
+    QString q = s;
+    q.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+bool isLocalPath(const QString& path)
+{
+    // "host:/path" names a server; a plain absolute path is a local file.
+    return path.startsWith(QLatin1Char('/'));
+}
+
+QSet<QString> names(QSqlDatabase db, const QString& sql)
+{
+    QSet<QString> out;
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw DbError(q.lastError().text().toStdString());
+    while (q.next()) out.insert(q.value(0).toString().trimmed());
+    return out;
+}
+
+void run(QSqlDatabase db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw DbError((QStringLiteral("Veritabanı güncellenemedi: ") + q.lastError().text() + QStringLiteral("\n") + sql)
+                          .toStdString());
+}
+
+// Splits the body of a CREATE TABLE at its top-level commas.
+QStringList splitDefinitions(const QString& body)
+{
+    QStringList out;
+    int depth = 0;
+    QString cur;
+    bool inQuote = false;
+    for (QChar c : body) {
+        if (c == QLatin1Char('\'')) inQuote = !inQuote;
+        if (!inQuote) {
+            if (c == QLatin1Char('(')) ++depth;
+            if (c == QLatin1Char(')')) --depth;
+            if (c == QLatin1Char(',') && depth == 0) {
+                out << cur.trimmed();
+                cur.clear();
+                continue;
+            }
+        }
+        cur += c;
+    }
+    if (!cur.trimmed().isEmpty()) out << cur.trimmed();
+    return out;
+}
+
+QString shortName(const QString& prefix, const QString& table, const QString& column)
+{
+    QString name = prefix + table + QLatin1Char('_') + column;
+    if (name.size() <= 31) return name;
+    // Firebird 3 names are at most 31 characters; keep a readable head and a hash tail.
+    const QByteArray h = QCryptographicHash::hash((table + QLatin1Char('.') + column).toUtf8(), QCryptographicHash::Md5).toHex();
+    return name.left(22) + QLatin1Char('_') + QString::fromLatin1(h.left(8)).toUpper();
+}
+
+} // namespace
+
+void prepareEmbeddedEngine()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK")) return;
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty()) base = QDir::tempPath() + QStringLiteral("/kiru-") + qEnvironmentVariable("USER");
+    const QString lock = base + QStringLiteral("/kiru-firebird");
+    QDir().mkpath(lock);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
+}
+
+void createDatabaseFile(const QString& path, const QString& user, const QString& password)
+{
+    prepareEmbeddedEngine();
+    if (isLocalPath(path)) QDir().mkpath(QFileInfo(path).absolutePath());
+    QString sql = QStringLiteral("CREATE DATABASE %1 USER %2").arg(quoted(path), quoted(user));
+    if (!password.isEmpty()) sql += QStringLiteral(" PASSWORD ") + quoted(password);
+    sql += QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1254");
+    const QByteArray text = sql.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    if (isc_dsql_execute_immediate(status, &db, &tr, 0, text.constData(), 3, nullptr))
+        throw DbError(statusText(status).toStdString());
+    isc_detach_database(status, &db);
+}
+
+const std::vector<std::pair<QString, QString>>& schemaSources()
+{
+    static const std::vector<std::pair<QString, QString>> sources = [] {
+        std::vector<std::pair<QString, QString>> out;
+        for (const auto& [area, text] : kiruSchemaTexts()) out.emplace_back(QString::fromUtf8(area), QString::fromUtf8(text));
+        return out;
+    }();
+    return sources;
+}
+
+Schema parseSchema(const QString& sql)
+{
+    Schema schema;
+    QString cur;
+    static const QRegularExpression rowNumber(QStringLiteral("^--\\s*ROWNUMBER\\s+(\\w+)\\s+(\\w+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (const QString& rawLine : sql.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        if (line.startsWith(QLatin1String("--"))) {
+            auto m = rowNumber.match(line);
+            if (m.hasMatch()) schema.rowNumbers.push_back({m.captured(1).toUpper(), m.captured(2).toUpper()});
+            continue;
+        }
+        if (line.isEmpty()) continue;
+        cur += line + QLatin1Char('\n');
+        if (line.endsWith(QLatin1Char(';'))) {
+            cur.chop(2);
+            schema.statements << cur.trimmed();
+            cur.clear();
+        }
+    }
+    if (!cur.trimmed().isEmpty()) schema.statements << cur.trimmed();
+    return schema;
+}
+
+QString rowNumberSequenceName(const QString& table, const QString& column)
+{
+    return shortName(QStringLiteral("G_"), table, column);
+}
+
+void upgradeSchema(QSqlDatabase db, const Schema& schema)
+{
+    QSet<QString> tables = names(db, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    QSet<QString> indexes = names(db, QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES"));
+    QSet<QString> sequences = names(db, QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS"));
+
+    static const QRegularExpression createTable(QStringLiteral("^CREATE\\s+TABLE\\s+(\\w+)\\s*\\((.*)\\)\\s*$"),
+                                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression createIndex(
+        QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:(?:ASC|ASCENDING|DESC|DESCENDING)\\s+)?INDEX\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression createSequence(QStringLiteral("^CREATE\\s+(?:SEQUENCE|GENERATOR)\\s+(\\w+)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+
+    for (const QString& st : schema.statements) {
+        if (auto m = createTable.match(st); m.hasMatch()) {
+            const QString table = m.captured(1).toUpper();
+            if (!tables.contains(table)) {
+                run(db, st);
+                tables.insert(table);
+                continue;
+            }
+            const QSet<QString> columns = names(
+                db, QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '%1'").arg(table));
+            for (const QString& def : splitDefinitions(m.captured(2))) {
+                const QString first = def.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
+                static const QSet<QString> notColumns{QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
+                                                      QStringLiteral("UNIQUE"), QStringLiteral("FOREIGN"),
+                                                      QStringLiteral("CHECK")};
+                if (first.isEmpty() || notColumns.contains(first) || columns.contains(first)) continue;
+                // A column added to a table with rows cannot be NOT NULL without a default.
+                QString added = def;
+                added.remove(QRegularExpression(QStringLiteral("\\s+NOT\\s+NULL\\b"), QRegularExpression::CaseInsensitiveOption));
+                run(db, QStringLiteral("ALTER TABLE %1 ADD %2").arg(table, added));
+            }
+            continue;
+        }
+        if (auto m = createIndex.match(st); m.hasMatch()) {
+            const QString name = m.captured(1).toUpper();
+            if (!indexes.contains(name)) {
+                run(db, st);
+                indexes.insert(name);
+            }
+            continue;
+        }
+        if (auto m = createSequence.match(st); m.hasMatch()) {
+            const QString name = m.captured(1).toUpper();
+            if (!sequences.contains(name)) {
+                run(db, st);
+                sequences.insert(name);
+            }
+            continue;
+        }
+        throw DbError(("schema statement not understood: " + st).toStdString());
+    }
+
+    for (const RowNumberKey& key : schema.rowNumbers) {
+        const QString seq = rowNumberSequenceName(key.table, key.column);
+        if (!sequences.contains(seq)) {
+            run(db, QStringLiteral("CREATE SEQUENCE ") + seq);
+            sequences.insert(seq);
+        }
+        // A descending index lets MAX() read the largest number without a scan.
+        const QString idx = shortName(QStringLiteral("RD_"), key.table, key.column);
+        if (!indexes.contains(idx)) {
+            run(db, QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 (%3)").arg(idx, key.table, key.column));
+            indexes.insert(idx);
+        }
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT CAST(COALESCE(MAX(%1), 0) AS BIGINT), GEN_ID(%2, 0) FROM %3")
+                        .arg(key.column, seq, key.table)))
+            throw DbError(q.lastError().text().toStdString());
+        if (q.next()) {
+            const qint64 largest = q.value(0).toLongLong();
+            const qint64 current = q.value(1).toLongLong();
+            if (largest > current) {
+                // The increment happens when the row is fetched, not when the statement runs.
+                QSqlQuery bump(db);
+                if (!bump.exec(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(seq).arg(largest - current)) ||
+                    !bump.next())
+                    throw DbError(bump.lastError().text().toStdString());
+            }
+        }
+    }
+}
+
+const Schema& programSchema()
+{
+    static const Schema schema = [] {
+        Schema all;
+        for (const auto& [area, text] : schemaSources()) {
+            Schema s = parseSchema(text);
+            all.statements += s.statements;
+            all.rowNumbers.insert(all.rowNumbers.end(), s.rowNumbers.begin(), s.rowNumbers.end());
+        }
+        return all;
+    }();
+    return schema;
+}
+
+QSqlDatabase openConnection(const QString& connectionName, const QString& path, const QString& user,
+                            const QString& password, bool create)
+{
+    prepareEmbeddedEngine();
+    if (create && isLocalPath(path) && !QFileInfo::exists(path)) createDatabaseFile(path, user, password);
+    QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
+                                                              : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+    db.setDatabaseName(path);
+    db.setUserName(user);
+    db.setPassword(password);
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    if (!db.open()) throw DbError(db.lastError().text().toStdString());
+    return db;
+}
+
+} // namespace database

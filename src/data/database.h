@@ -1,0 +1,59 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+// A database error: the driver's message, as the person is shown it.
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace database {
+
+// Creates a new, empty database file (character set WIN1254, dialect 3) through the Firebird
+// client's own CREATE DATABASE. The path may be "host:/path" for a server. Throws DbError.
+void createDatabaseFile(const QString& path, const QString& user, const QString& password);
+
+// Points Firebird's embedded engine at a lock folder of the program's own (unless the
+// environment already names one), so that an ordinary user can open files embedded.
+void prepareEmbeddedEngine();
+
+// The schema of every area, in area order: (area, SQL text).
+const std::vector<std::pair<QString, QString>>& schemaSources();
+
+// One row-number sequence: the table and its key column.
+struct RowNumberKey {
+    QString table;
+    QString column;
+};
+
+// The parsed schema: the statements and the row-number keys it declares with
+// "-- ROWNUMBER TABLE COLUMN".
+struct Schema {
+    QStringList statements;
+    std::vector<RowNumberKey> rowNumbers;
+};
+Schema parseSchema(const QString& sql);
+
+// The sequence that hands out the row numbers of table.column.
+QString rowNumberSequenceName(const QString& table, const QString& column);
+
+// Brings an open database up to the schema: creates what is missing (tables, columns,
+// indexes, sequences) and never drops or changes anything. Each statement commits on its
+// own, so db must not be inside a transaction. Afterwards every row-number sequence stands at
+// least at the largest number its column holds.
+void upgradeSchema(QSqlDatabase db, const Schema& schema);
+// The schema of every area, parsed once.
+const Schema& programSchema();
+
+// Opens a Firebird database under connection name; creates the file first when it is a local
+// path that does not exist and create is set. Throws DbError when it cannot open.
+QSqlDatabase openConnection(const QString& connectionName, const QString& path, const QString& user,
+                            const QString& password, bool create);
+
+} // namespace database

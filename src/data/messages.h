@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Every message box and small prompt of the program goes through here, so that tests can
+// answer them instead of a person (setHandler).
+namespace msg {
+
+enum class Kind { Info, Warning, Error, Question, DeleteQuestion };
+
+// A handler gets the kind and the text and returns true for "Yes"/"OK".
+using Handler = std::function<bool(Kind, const QString& text)>;
+// A text handler answers prompts for a value; nullopt means the person cancelled.
+using TextHandler = std::function<std::optional<QString>(const QString& label, bool masked)>;
+
+// Installs test handlers; an empty function restores the real dialogs.
+void setHandler(Handler h);
+void setTextHandler(TextHandler h);
+
+void info(QWidget* parent, const QString& text);
+void warning(QWidget* parent, const QString& text);
+void error(QWidget* parent, const QString& text);
+// A Yes/No question; true for Yes.
+bool question(QWidget* parent, const QString& text);
+// "Bu Kayıt Silinecektir." / "Devam Etmek İsiyor musunuz ?" in one warning box; true for Yes.
+bool confirmDelete(QWidget* parent);
+// Asks for a line of text (masked for codes and passwords).
+std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label, bool masked);
+
+// Asks the operator access code masked and checks it against the configuration; an unset
+// code or a cancelled prompt never passes.
+bool askOperatorCode(QWidget* parent);
+
+} // namespace msg

@@ -1,0 +1,300 @@
+#include "tdm.h"
+
+#include "config.h"
+#include "messages.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QWidget>
+
+#include <atomic>
+
+Tdm* dm = nullptr;
+int RowCounter = 0;
+
+// ---- settings row ----------------------------------------------------------------------
+
+void SettingsRow::open()
+{
+    QSqlQuery q = dm->exec(QStringLiteral("SELECT FIRST 1 * FROM KOOPERATIF ORDER BY BLGLKODU"));
+    record_ = q.next() ? q.record() : QSqlRecord();
+    open_ = true;
+}
+
+QVariant SettingsRow::field(const QString& column) const
+{
+    const int i = record_.indexOf(column);
+    return i < 0 ? QVariant() : record_.value(i);
+}
+
+void SettingsRow::setField(const QString& column, const QVariant& value)
+{
+    if (record_.isEmpty()) return;
+    const int i = record_.indexOf(column);
+    if (i < 0) throw DbError(("KOOPERATIF has no column " + column).toStdString());
+    // The column name comes from the table's own record, never from a person.
+    dm->exec(QStringLiteral("UPDATE KOOPERATIF SET %1 = ? WHERE BLGLKODU = ?").arg(record_.fieldName(i)),
+             {value, record_.value(QStringLiteral("BLGLKODU"))});
+    record_.setValue(i, value);
+}
+
+// ---- data module -----------------------------------------------------------------------
+
+Tdm::Tdm(QObject* parent) : QObject(parent)
+{
+    if (!dm) dm = this;
+}
+
+Tdm::~Tdm()
+{
+    try {
+        close();
+    } catch (...) {
+    }
+    if (dm == this) dm = nullptr;
+}
+
+void Tdm::open(const QString& path, bool create)
+{
+    close();
+    QSqlDatabase db = database::openConnection(connectionName_, path, Config::instance().databaseUser(),
+                                               Config::instance().databasePassword(), create);
+    path_ = path;
+    database::upgradeSchema(db, database::programSchema());
+    beginTransaction();
+    IBkoop = SettingsRow();
+}
+
+void Tdm::openDefault()
+{
+    open(Config::instance().databaseFile(), true);
+}
+
+void Tdm::close()
+{
+    if (!QSqlDatabase::contains(connectionName_)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        if (db.isOpen()) {
+            if (db.driver()->hasFeature(QSqlDriver::Transactions)) db.commit();
+            db.close();
+        }
+    }
+    IBkoop = SettingsRow();
+}
+
+bool Tdm::isOpen() const
+{
+    return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
+}
+
+QSqlDatabase Tdm::database() const
+{
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+void Tdm::beginTransaction()
+{
+    QSqlDatabase db = database();
+    if (!db.transaction()) throw DbError(db.lastError().text().toStdString());
+}
+
+void Tdm::commit()
+{
+    QSqlDatabase db = database();
+    if (!db.commit()) throw DbError(db.lastError().text().toStdString());
+    beginTransaction();
+    for (CommandScope* s : scopes_) s->mark();
+    emit committed();
+}
+
+void Tdm::check(bool ok, const QSqlQuery& q)
+{
+    if (!ok) {
+        QString text = q.lastError().databaseText();
+        if (text.isEmpty()) text = q.lastError().text();
+        throw DbError(text.toStdString());
+    }
+}
+
+QSqlQuery Tdm::exec(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    check(q.prepare(sql), q);
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+    check(q.exec(), q);
+    return q;
+}
+
+QVariant Tdm::scalar(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = exec(sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QSqlQuery Tdm::prepare(const QString& sql)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    check(q.prepare(sql), q);
+    return q;
+}
+
+void Tdm::execPrepared(QSqlQuery& q)
+{
+    check(q.exec(), q);
+}
+
+qint64 Tdm::nextRowNumber(const QString& table, const QString& column)
+{
+    return reserveRowNumbers(table, column, 1);
+}
+
+qint64 Tdm::reserveRowNumbers(const QString& table, const QString& column, qint64 count)
+{
+    if (count < 1) count = 1;
+    static const QRegularExpression word(QStringLiteral("^\\w+$"));
+    if (!word.match(table).hasMatch() || !word.match(column).hasMatch()) throw DbError("bad row-number key");
+    const QString seq = database::rowNumberSequenceName(table.toUpper(), column.toUpper());
+    // Sequences stand outside transactions: a number once handed out is never handed out
+    // again, whoever asks and whether or not the row was kept.
+    const qint64 last = scalar(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(seq).arg(count)).toLongLong();
+    return last - count + 1;
+}
+
+QString Tdm::MakeThumbnail(const QString& fileName)
+{
+    QImageReader reader(fileName);
+    reader.setAutoTransform(false);
+    const QImage source = reader.read();
+    if (source.isNull() || source.width() <= 0) return {};
+    const int w = 200;
+    const int h = source.height() * 200 / source.width();
+    QImage thumb(w, std::max(h, 1), QImage::Format_RGB32);
+    {
+        QPainter p(&thumb);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(0, 0, thumb.width(), thumb.height()), source);
+    }
+    // Only the extension changes, so the source picture is never written over.
+    const QFileInfo info(fileName);
+    QString target = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bmp");
+    if (info.suffix().isEmpty()) target = fileName + QStringLiteral(".bmp");
+    if (QFileInfo(target).absoluteFilePath() == info.absoluteFilePath()) return {};
+    if (!thumb.save(target, "BMP")) return {};
+    return target;
+}
+
+void Tdm::EnterToNextControl(QWidget* screen, int key)
+{
+    if (key != 13 || !screen) return;
+    QWidget* focus = screen->focusWidget();
+    QWidget* next = focus ? focus->nextInFocusChain() : nullptr;
+    // Walk the focus chain to the next control that takes the keyboard.
+    while (next && next != focus) {
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) && next->window() == screen->window()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        next = next->nextInFocusChain();
+    }
+}
+
+namespace {
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QWidget* screen) : QObject(screen), screen_(screen) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+                auto* combo = qobject_cast<QComboBox*>(watched);
+                if (combo && combo->view() && combo->view()->isVisible()) return false;
+                Tdm::EnterToNextControl(screen_, 13);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* screen_;
+};
+} // namespace
+
+void Tdm::enableEnterToNext(QWidget* screen)
+{
+    auto* filter = new EnterFilter(screen);
+    const auto widgets = screen->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+            w->installEventFilter(filter);
+    }
+}
+
+// ---- command scope ---------------------------------------------------------------------
+
+CommandScope::CommandScope()
+{
+    static std::atomic<int> counter{0};
+    name_ = QStringLiteral("CMD_%1").arg(++counter);
+    mark();
+    dm->scopes_.push_back(this);
+}
+
+void CommandScope::mark()
+{
+    dm->exec(QStringLiteral("SAVEPOINT ") + name_);
+}
+
+void CommandScope::done()
+{
+    if (finished_) return;
+    finished_ = true;
+    std::erase(dm->scopes_, this);
+    try {
+        dm->exec(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(name_));
+    } catch (const DbError&) {
+        // A savepoint already released by an outer rollback needs nothing more.
+    }
+}
+
+CommandScope::~CommandScope()
+{
+    if (finished_ || !dm) return;
+    finished_ = true;
+    std::erase(dm->scopes_, this);
+    try {
+        dm->exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name_);
+        dm->exec(QStringLiteral("RELEASE SAVEPOINT %1 ONLY").arg(name_));
+    } catch (...) {
+    }
+}
+
+bool runCommand(QWidget* parent, const std::function<void()>& command)
+{
+    try {
+        CommandScope scope;
+        command();
+        scope.done();
+        return true;
+    } catch (const std::exception& e) {
+        msg::error(parent, QString::fromUtf8(e.what()));
+        return false;
+    }
+}

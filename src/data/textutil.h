@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Text helpers shared by every screen: Turkish letter folding, replace-all, Turkish upper
+// case and the code page 1254 that the raw pass journal and the stored captions use.
+
+// Replaces ğ, ı, ş, Ğ, Ü, İ, Ş by g, i, s, G, U, I, S; every other letter stays.
+QString FoldTurkishLetters(const QString& s);
+
+// Replaces every occurrence of find in s by replace, searching again from the start after
+// each replacement (a replacement must not contain the searched text).
+QString SubstituteAll(const QString& s, const QString& find, const QString& replace);
+
+// Upper case by Turkish rules: i -> İ, ı -> I; everything else as QString::toUpper.
+QString turkishUpper(const QString& s);
+// Lower case by Turkish rules: I -> ı, İ -> i.
+QString turkishLower(const QString& s);
+
+// Code page 1254 (Turkish Windows). Characters outside it become '?'.
+QByteArray toCp1254(const QString& s);
+QString fromCp1254(const QByteArray& bytes);

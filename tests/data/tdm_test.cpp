@@ -1,0 +1,185 @@
+#include "data/config.h"
+#include "data/database.h"
+#include "data/tdm.h"
+#include "testdatabase.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+#include <QWidget>
+
+using testing_support::TempDatabase;
+using testing_support::TempEnvironment;
+
+class TdmTest : public TempDatabase {
+protected:
+    int countOther(const QString& sql)
+    {
+        QSqlDatabase other = otherConnection();
+        QSqlQuery q(other);
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        const int n = q.next() ? q.value(0).toInt() : -1;
+        q.finish();
+        other.commit();
+        return n;
+    }
+};
+
+TEST_F(TdmTest, CommitMakesWorkVisibleToAnotherConnectionAndGoesOn)
+{
+    dm->exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (1, 'Ayşe')");
+    EXPECT_EQ(countOther("SELECT COUNT(*) FROM PERSONEL"), 0);
+    dm->commit();
+    EXPECT_EQ(countOther("SELECT COUNT(*) FROM PERSONEL"), 1);
+    // The data module goes on working in the next transaction.
+    dm->exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (2, 'Ali')");
+    dm->commit();
+    EXPECT_EQ(countOther("SELECT COUNT(*) FROM PERSONEL"), 2);
+    EXPECT_EQ(dm->scalar("SELECT AD FROM PERSONEL WHERE SIRA = ?", {1}).toString(), QStringLiteral("Ayşe"));
+}
+
+TEST_F(TdmTest, FailedCommandUndoesOnlyItsOwnChanges)
+{
+    dm->exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (1, 'önce')");
+    const bool ran = runCommand(nullptr, [] {
+        dm->exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (2, 'komut')");
+        dm->exec("INSERT INTO TABLO_YOK (A) VALUES (1)");
+    });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(testing_support::messages().texts.size(), 1);
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PERSONEL").toInt(), 1);
+    dm->commit();
+    EXPECT_EQ(countOther("SELECT COUNT(*) FROM PERSONEL"), 1);
+}
+
+TEST_F(TdmTest, CommandThatCommittedMidwayUndoesOnlyWhatCameAfter)
+{
+    EXPECT_FALSE(runCommand(nullptr, [] {
+        dm->exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (1, 'kalıcı')");
+        dm->commit();
+        dm->exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (2, 'geri alınır')");
+        throw DbError("kesildi");
+    }));
+    dm->commit();
+    EXPECT_EQ(countOther("SELECT COUNT(*) FROM PERSONEL"), 1);
+}
+
+TEST_F(TdmTest, RowNumbersStartAtOneAndAreNeverGivenTwice)
+{
+    EXPECT_EQ(dm->nextRowNumber("PERSONEL", "SIRA"), 1);
+    dm->exec("INSERT INTO PERSONEL (SIRA) VALUES (1)");
+    EXPECT_EQ(dm->nextRowNumber("PERSONEL", "SIRA"), 2);
+    dm->exec("INSERT INTO PERSONEL (SIRA) VALUES (2)");
+    dm->exec("DELETE FROM PERSONEL WHERE SIRA = 2");
+    EXPECT_EQ(dm->nextRowNumber("PERSONEL", "SIRA"), 3);
+    EXPECT_EQ(dm->reserveRowNumbers("PERSONEL", "SIRA", 10), 4);
+    EXPECT_EQ(dm->nextRowNumber("PERSONEL", "SIRA"), 14);
+}
+
+TEST_F(TdmTest, ReopeningAnExistingDatabaseKeepsRowsAndCatchesUpRowNumbers)
+{
+    // Rows written by hand (an older program) with numbers the sequence never gave.
+    dm->exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (41, 'eski')");
+    dm->commit();
+    dm->close();
+    dm->open(dbPath(), false);
+    EXPECT_EQ(dm->scalar("SELECT AD FROM PERSONEL WHERE SIRA = 41").toString(), QStringLiteral("eski"));
+    EXPECT_EQ(dm->nextRowNumber("PERSONEL", "SIRA"), 42);
+}
+
+TEST_F(TdmTest, UpgradeAddsMissingColumnsWithoutTouchingData)
+{
+    dm->exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (1, 'kalır')");
+    dm->commit();
+    dm->close();
+    {
+        QSqlDatabase other = otherConnection();
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec("ALTER TABLE PERSONEL DROP EMAIL"));
+        ASSERT_TRUE(q.exec("DROP INDEX PERSONEL_KULLANICI"));
+        other.close();
+    }
+    dm->open(dbPath(), false);
+    EXPECT_EQ(dm->scalar("SELECT AD FROM PERSONEL").toString(), QStringLiteral("kalır"));
+    dm->exec("UPDATE PERSONEL SET EMAIL = 'a@b.c'");
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'PERSONEL_KULLANICI'").toInt(), 1);
+}
+
+TEST_F(TdmTest, SettingsRowIsTheLowestCompany)
+{
+    dm->exec("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI) VALUES (2, 'İkinci')");
+    dm->exec("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI) VALUES (1, 'Birinci')");
+    dm->IBkoop.open();
+    EXPECT_EQ(dm->IBkoop.text("UNVANI"), QStringLiteral("Birinci"));
+    dm->IBkoop.setField("TEL1", QStringLiteral("Online"));
+    EXPECT_EQ(dm->scalar("SELECT TEL1 FROM KOOPERATIF WHERE BLGLKODU = 1").toString(), QStringLiteral("Online"));
+    EXPECT_TRUE(dm->scalar("SELECT TEL1 FROM KOOPERATIF WHERE BLGLKODU = 2").isNull());
+    EXPECT_THROW(dm->IBkoop.setField("YOK_BOYLE", 1), DbError);
+}
+
+TEST_F(TdmTest, ParametersCarryQuotesAndTurkishText)
+{
+    dm->exec("INSERT INTO PERSONEL (SIRA, KULLANICI) VALUES (?, ?)", {1, QStringLiteral("o'neil ğüşiöç")});
+    EXPECT_EQ(dm->scalar("SELECT SIRA FROM PERSONEL WHERE KULLANICI = ?", {QStringLiteral("o'neil ğüşiöç")}).toInt(), 1);
+}
+
+class FreshFileTest : public TempEnvironment {};
+
+TEST_F(FreshFileTest, OpeningAMissingFileCreatesADatabaseWithTheSchema)
+{
+    Tdm module;
+    dm = &module;
+    const QString path = root() + "/yeni/TEMBARO.GDB";
+    module.open(path, true);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(module.scalar("SELECT COUNT(*) FROM KOOPERATIF").toInt(), 0);
+    EXPECT_EQ(module.scalar("SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE").toString(), QStringLiteral("WIN1254"));
+    module.close();
+    dm = nullptr;
+}
+
+class ThumbnailTest : public TempEnvironment {};
+
+TEST_F(ThumbnailTest, TwoHundredPixelsWideNamedBesideTheSource)
+{
+    struct Case { int w, h; const char* name; int thumbH; const char* thumbName; };
+    const Case cases[] = {
+        {1000, 750, "foto.jpg", 150, "foto.bmp"},
+        {3, 2, "kucuk.jpg", 133, "kucuk.bmp"},
+        {640, 480, "Ali.JPG", 150, "Ali.bmp"},
+    };
+    for (const Case& c : cases) {
+        const QString src = root() + "/" + c.name;
+        QImage img(c.w, c.h, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        ASSERT_TRUE(img.save(src, "JPG"));
+        const QString out = Tdm::MakeThumbnail(src);
+        EXPECT_EQ(out, root() + "/" + c.thumbName);
+        const QImage thumb(out);
+        EXPECT_EQ(thumb.width(), 200);
+        EXPECT_EQ(thumb.height(), c.thumbH);
+        EXPECT_TRUE(QImage(src).size() == QSize(c.w, c.h)) << "the source stays as it was";
+    }
+    EXPECT_EQ(Tdm::MakeThumbnail(root() + "/yok.jpg"), QString());
+}
+
+TEST(EnterToNextControl, MovesToTheNextAndWrapsAround)
+{
+    QWidget screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* a = new QLineEdit;
+    auto* b = new QLineEdit;
+    layout->addWidget(a);
+    layout->addWidget(b);
+    screen.show();
+    a->setFocus();
+    Tdm::EnterToNextControl(&screen, 13);
+    EXPECT_EQ(screen.focusWidget(), b);
+    Tdm::EnterToNextControl(&screen, 'x');
+    EXPECT_EQ(screen.focusWidget(), b);
+    Tdm::EnterToNextControl(&screen, 13);
+    EXPECT_EQ(screen.focusWidget(), a);
+}
