@@ -1,0 +1,5 @@
+#include "app/signin.h"
+
+void ShowSignIn(QWidget*)
+{
+}
