@@ -1,0 +1,747 @@
+#include "recordkit.h"
+
+#include "data/messages.h"
+#include "data/paths.h"
+#include "data/tdm.h"
+#include "data/textutil.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace recordkit {
+
+namespace {
+bool isIntegerType(int t)
+{
+    return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short || t == QMetaType::UInt
+        || t == QMetaType::ULongLong;
+}
+bool isRealType(int t) { return t == QMetaType::Double || t == QMetaType::Float; }
+
+QMap<QString, int> columnTypes(const QString& table)
+{
+    QMap<QString, int> types;
+    const QSqlRecord r = dm->database().record(table);
+    for (int i = 0; i < r.count(); ++i) types.insert(r.fieldName(i).toUpper(), r.field(i).metaType().id());
+    return types;
+}
+
+// Reads a number typed with a point or a comma as the decimal mark.
+std::optional<double> readReal(QString s)
+{
+    s = s.trimmed();
+    s.remove(QLatin1Char(' '));
+    if (s.contains(QLatin1Char(',')) && s.contains(QLatin1Char('.'))) s.remove(QLatin1Char('.'));
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+const QDate kEmptyDate(1900, 1, 1);
+} // namespace
+
+bool tableExists(const QString& table)
+{
+    return dm->scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
+                      {table.toUpper()})
+               .toInt()
+        > 0;
+}
+
+std::vector<QSqlRecord> fetchAll(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = dm->exec(sql, params);
+    std::vector<QSqlRecord> rows;
+    while (q.next()) rows.push_back(q.record());
+    q.finish();
+    return rows;
+}
+
+QString numberText(const QVariant& v, int decimals)
+{
+    if (v.isNull() || !v.isValid()) return {};
+    if (decimals < 0) {
+        const int t = v.metaType().id();
+        if (isIntegerType(t)) return QString::number(v.toLongLong());
+        if (isRealType(t)) return QString::number(v.toDouble(), 'g', 15);
+        return v.toString();
+    }
+    return QString::number(v.toDouble(), 'f', decimals);
+}
+
+// ---- DateField ------------------------------------------------------------------------
+
+DateField::DateField(QWidget* parent) : QDateEdit(parent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setMinimumDate(kEmptyDate);
+    setSpecialValueText(QStringLiteral(" "));
+    setDate(kEmptyDate);
+}
+
+QDate DateField::value() const
+{
+    const QDate d = date();
+    return d == kEmptyDate ? QDate() : d;
+}
+
+void DateField::setValue(const QDate& d) { setDate(d.isValid() ? d : kEmptyDate); }
+
+void DateField::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Delete || (e->key() == Qt::Key_Backspace && isEmpty())) {
+        setValue(QDate());
+        return;
+    }
+    // Typing into an empty field starts from today rather than from the empty marker.
+    if (isEmpty() && !e->text().isEmpty() && e->text().at(0).isDigit()) setDate(QDate::currentDate());
+    QDateEdit::keyPressEvent(e);
+}
+
+// ---- FieldBinder ----------------------------------------------------------------------
+
+void FieldBinder::setTable(const QString& table) { types_ = columnTypes(table); }
+
+void FieldBinder::bind(const QString& column, QWidget* control, int options, int decimals)
+{
+    const QString col = column.toUpper();
+    bindings_.push_back({col, control, options, decimals});
+    auto changed = [this] {
+        if (loading_) return;
+        modified_ = true;
+        emit edited();
+    };
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        if (options & ReadOnly) e->setReadOnly(true);
+        if (options & Upper) {
+            // Typed names are stored in Turkish upper case (i -> İ, ı -> I).
+            connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+                const QString up = turkishUpper(t);
+                if (up != t) {
+                    const int pos = e->cursorPosition();
+                    e->setText(up);
+                    e->setCursorPosition(pos);
+                }
+            });
+        }
+        connect(e, &QLineEdit::textEdited, this, changed);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
+        if (options & ReadOnly) p->setReadOnly(true);
+        connect(p, &QPlainTextEdit::textChanged, this, changed);
+    } else if (auto* c = qobject_cast<QComboBox*>(control)) {
+        if (options & ReadOnly) c->setEnabled(false);
+        connect(c, &QComboBox::currentTextChanged, this, changed);
+    } else if (auto* d = qobject_cast<QDateEdit*>(control)) {
+        if (options & ReadOnly) d->setReadOnly(true);
+        connect(d, &QDateEdit::dateChanged, this, changed);
+    } else if (auto* t = qobject_cast<QTimeEdit*>(control)) {
+        if (options & ReadOnly) t->setReadOnly(true);
+        connect(t, &QTimeEdit::timeChanged, this, changed);
+    } else if (auto* b = qobject_cast<QCheckBox*>(control)) {
+        if (options & ReadOnly) b->setEnabled(false);
+        connect(b, &QCheckBox::toggled, this, changed);
+    } else if (auto* s = qobject_cast<QDoubleSpinBox*>(control)) {
+        connect(s, &QDoubleSpinBox::valueChanged, this, changed);
+    } else if (auto* i = qobject_cast<QSpinBox*>(control)) {
+        connect(i, &QSpinBox::valueChanged, this, changed);
+    }
+}
+
+QWidget* FieldBinder::control(const QString& column) const
+{
+    for (const auto& b : bindings_)
+        if (b.column == column.toUpper()) return b.control;
+    return nullptr;
+}
+
+QStringList FieldBinder::columns() const
+{
+    QStringList l;
+    for (const auto& b : bindings_) l << b.column;
+    return l;
+}
+
+void FieldBinder::show(const Binding& b, const QVariant& v)
+{
+    QWidget* w = b.control;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const int t = types_.value(b.column, QMetaType::UnknownType);
+        if (isIntegerType(t) || isRealType(t) || b.decimals >= 0)
+            e->setText(numberText(v, b.decimals));
+        else
+            e->setText(v.isNull() ? QString() : v.toString());
+        e->setCursorPosition(0);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setPlainText(v.toString());
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QString s = v.toString();
+        if (c->isEditable()) {
+            c->setEditText(s);
+        } else {
+            const int i = c->findText(s);
+            if (i < 0 && !s.isEmpty()) c->addItem(s);
+            c->setCurrentIndex(s.isEmpty() ? -1 : c->findText(s));
+        }
+    } else if (auto* f = qobject_cast<DateField*>(w)) {
+        f->setValue(v.toDate());
+    } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
+        d->setDate(v.toDate().isValid() ? v.toDate() : QDate::currentDate());
+    } else if (auto* t = qobject_cast<QTimeEdit*>(w)) {
+        t->setTime(v.toTime().isValid() ? v.toTime() : QTime(0, 0));
+    } else if (auto* b2 = qobject_cast<QCheckBox*>(w)) {
+        b2->setChecked(v.toString().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0);
+    } else if (auto* s = qobject_cast<QDoubleSpinBox*>(w)) {
+        s->setValue(v.toDouble());
+    } else if (auto* i = qobject_cast<QSpinBox*>(w)) {
+        i->setValue(v.toInt());
+    }
+}
+
+QVariant FieldBinder::read(const Binding& b) const
+{
+    QWidget* w = b.control;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const QString s = e->text().trimmed();
+        const int t = types_.value(b.column, QMetaType::UnknownType);
+        if (isIntegerType(t)) {
+            if (s.isEmpty()) return QVariant(QMetaType(QMetaType::LongLong));
+            bool ok = false;
+            const qlonglong n = s.toLongLong(&ok);
+            if (!ok) throw ConversionError(QStringLiteral("'%1' geçerli bir tamsayı değil").arg(s).toStdString());
+            return n;
+        }
+        if (isRealType(t) || b.decimals >= 0) {
+            if (s.isEmpty()) return QVariant(QMetaType(QMetaType::Double));
+            const auto d = readReal(s);
+            if (!d) throw ConversionError(QStringLiteral("'%1' geçerli bir sayı değil").arg(s).toStdString());
+            return *d;
+        }
+        if (e->text().isEmpty()) return QVariant(QMetaType(QMetaType::QString));
+        return e->text();
+    }
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        const QString s = p->toPlainText();
+        return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QString s = c->currentText();
+        return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
+    }
+    if (auto* f = qobject_cast<DateField*>(w)) {
+        const QDate d = f->value();
+        return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+    }
+    if (auto* d = qobject_cast<QDateEdit*>(w)) return d->date();
+    if (auto* t = qobject_cast<QTimeEdit*>(w)) return t->time();
+    if (auto* cb = qobject_cast<QCheckBox*>(w)) return cb->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    if (auto* s = qobject_cast<QDoubleSpinBox*>(w)) return s->value();
+    if (auto* i = qobject_cast<QSpinBox*>(w)) return i->value();
+    return {};
+}
+
+void FieldBinder::load(const QSqlRecord& row)
+{
+    loading_ = true;
+    for (const auto& b : bindings_) show(b, row.isEmpty() ? QVariant() : row.value(b.column));
+    loading_ = false;
+    modified_ = false;
+}
+
+void FieldBinder::load(const QVariantMap& values)
+{
+    loading_ = true;
+    for (const auto& b : bindings_) show(b, values.value(b.column));
+    loading_ = false;
+    modified_ = false;
+}
+
+void FieldBinder::clear() { load(QSqlRecord()); }
+
+QVariantMap FieldBinder::values() const
+{
+    QVariantMap m;
+    for (const auto& b : bindings_) {
+        if (b.options & ReadOnly) continue;
+        m.insert(b.column, read(b));
+    }
+    return m;
+}
+
+QVariant FieldBinder::value(const QString& column) const
+{
+    for (const auto& b : bindings_)
+        if (b.column == column.toUpper()) return read(b);
+    return {};
+}
+
+QString FieldBinder::text(const QString& column) const
+{
+    QWidget* w = control(column);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    return value(column).toString();
+}
+
+// ---- RecordSet ------------------------------------------------------------------------
+
+void RecordSet::setFilter(const QString& where, const QVariantList& params)
+{
+    where_ = where;
+    params_ = params;
+}
+
+void RecordSet::reload()
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + table_;
+    if (!where_.isEmpty()) sql += QStringLiteral(" WHERE ") + where_;
+    if (!order_.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order_;
+    rows_ = fetchAll(sql, params_);
+    index_ = rows_.empty() ? -1 : 0;
+}
+
+bool RecordSet::setIndex(int i)
+{
+    if (i < 0 || i >= count()) return false;
+    index_ = i;
+    return true;
+}
+
+int RecordSet::find(const QVariant& key) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (rows_[size_t(i)].value(key_).toString() == key.toString()) return i;
+    return -1;
+}
+
+bool RecordSet::locate(const QVariant& key)
+{
+    const int i = find(key);
+    if (i < 0) return false;
+    index_ = i;
+    return true;
+}
+
+QSqlRecord RecordSet::current() const { return index_ >= 0 ? rows_[size_t(index_)] : QSqlRecord(); }
+
+QVariant RecordSet::value(const QString& column) const
+{
+    return index_ >= 0 ? rows_[size_t(index_)].value(column) : QVariant();
+}
+
+void RecordSet::insert(const QVariantMap& values)
+{
+    QStringList cols, marks;
+    QVariantList params;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        cols << it.key();
+        marks << QStringLiteral("?");
+        params << it.value();
+    }
+    dm->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+             params);
+}
+
+void RecordSet::update(const QVariant& key, const QVariantMap& values)
+{
+    if (values.isEmpty()) return;
+    QStringList sets;
+    QVariantList params;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (it.key() == key_) continue;
+        sets << it.key() + QStringLiteral(" = ?");
+        params << it.value();
+    }
+    if (sets.isEmpty()) return;
+    params << key;
+    dm->exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table_, sets.join(QLatin1Char(',')), key_), params);
+}
+
+void RecordSet::remove(const QVariant& key)
+{
+    dm->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table_, key_), {key});
+}
+
+// ---- RecordController -----------------------------------------------------------------
+
+RecordController::RecordController(QWidget* screen, const QString& table, const QString& keyColumn, QObject* parent)
+    : QObject(parent ? parent : screen), screen_(screen), set_(table, keyColumn)
+{
+    fields_.setTable(table);
+}
+
+void RecordController::showCurrent()
+{
+    if (inserting_)
+        fields_.load(newValues_);
+    else
+        fields_.load(set_.current());
+    emit currentChanged();
+}
+
+bool RecordController::moveTo(int i)
+{
+    if (i < 0 || i >= set_.count()) return false;
+    if (!inserting_ && i == set_.index()) return true;
+    if (!leaveRow()) return false;
+    set_.setIndex(i);
+    showCurrent();
+    return true;
+}
+
+bool RecordController::first() { return moveTo(0); }
+bool RecordController::prior() { return moveTo(inserting_ ? set_.index() : set_.index() - 1); }
+bool RecordController::next() { return moveTo(inserting_ ? set_.index() : set_.index() + 1); }
+bool RecordController::last() { return moveTo(set_.count() - 1); }
+
+bool RecordController::locate(const QVariant& key)
+{
+    const int i = set_.find(key);
+    return i >= 0 && moveTo(i);
+}
+
+void RecordController::reload(const QVariant& key)
+{
+    inserting_ = false;
+    set_.reload();
+    if (key.isValid() && !key.isNull()) set_.locate(key);
+    showCurrent();
+}
+
+qint64 RecordController::startNew(const QVariantMap& defaults)
+{
+    const qint64 key = dm->nextRowNumber(set_.table(), set_.keyColumn());
+    newValues_.clear();
+    for (auto it = defaults.begin(); it != defaults.end(); ++it) newValues_.insert(it.key().toUpper(), it.value());
+    newValues_.insert(set_.keyColumn(), key);
+    inserting_ = true;
+    showCurrent();
+    return key;
+}
+
+QVariant RecordController::currentKey() const { return inserting_ ? newValues_.value(set_.keyColumn()) : set_.key(); }
+
+QVariant RecordController::value(const QString& column) const
+{
+    const QString col = column.toUpper();
+    if (fields_.control(col)) return fields_.value(col);
+    if (inserting_) return newValues_.value(col);
+    return set_.value(col);
+}
+
+bool RecordController::post()
+{
+    if (!hasRow()) return false;
+    if (check) {
+        const QString problem = check(fields_);
+        if (!problem.isEmpty()) {
+            msg::warning(screen_, problem);
+            return false;
+        }
+    }
+    QVariantMap values = fields_.values();   // may throw ConversionError: the row stays in editing
+    const QVariant key = currentKey();
+    if (inserting_) {
+        QVariantMap all = newValues_;
+        for (auto it = values.begin(); it != values.end(); ++it) all.insert(it.key(), it.value());
+        set_.insert(all);
+        inserting_ = false;
+    } else {
+        set_.update(key, values);
+    }
+    set_.reload();
+    set_.locate(key);
+    fields_.load(set_.current());
+    return true;
+}
+
+bool RecordController::leaveRow()
+{
+    if (inserting_ && !fields_.isModified()) {
+        cancel();
+        return true;
+    }
+    if (!isEditing()) return true;
+    return post();
+}
+
+void RecordController::cancel()
+{
+    inserting_ = false;
+    newValues_.clear();
+    fields_.load(set_.current());
+}
+
+bool RecordController::deleteCurrent(const std::function<void(const QVariant& key)>& beforeDelete)
+{
+    if (!hasRow()) return false;
+    if (!msg::confirmDelete(screen_)) return false;
+    if (inserting_) {
+        // A row not yet posted is only dropped.
+        cancel();
+        emit currentChanged();
+        return true;
+    }
+    const QVariant key = set_.key();
+    const int at = set_.index();
+    if (beforeDelete) beforeDelete(key);
+    set_.remove(key);
+    set_.reload();
+    set_.setIndex(std::min(at, set_.count() - 1));
+    showCurrent();
+    return true;
+}
+
+void RecordController::addNavigator(QToolBar* bar, const QStringList& captions)
+{
+    const QStringList c = captions.size() == 4
+        ? captions
+        : QStringList{QStringLiteral("Ilk Kayit"), QStringLiteral("Önceki Kayit"), QStringLiteral("Sonraki Kayit"),
+                      QStringLiteral("Son Kayit")};
+    const std::function<bool()> moves[4] = {[this] { return first(); }, [this] { return prior(); },
+                                            [this] { return next(); }, [this] { return last(); }};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = bar->addAction(c[i]);
+        a->setObjectName(QStringLiteral("nav%1").arg(i));
+        auto move = moves[i];
+        connect(a, &QAction::triggered, this, [this, move] { runCommand(screen_, [move] { move(); }); });
+    }
+}
+
+// ---- ListModel ------------------------------------------------------------------------
+
+ListModel::ListModel(std::vector<Column> columns, QObject* parent) : QStandardItemModel(parent), columns_(std::move(columns))
+{
+    QStringList headings;
+    for (const auto& c : columns_) headings << c.heading;
+    setHorizontalHeaderLabels(headings);
+}
+
+void ListModel::clearRows()
+{
+    rows_.clear();
+    setRowCount(0);
+}
+
+void ListModel::select(const QString& sql, const QVariantList& params)
+{
+    clearRows();
+    rows_ = fetchAll(sql, params);
+    setRowCount(int(rows_.size()));
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        for (int c = 0; c < int(columns_.size()); ++c) {
+            const QVariant v = rows_[size_t(r)].value(columns_[size_t(c)].column);
+            QString text;
+            if (v.metaType().id() == QMetaType::QDate)
+                text = v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+            else if (v.metaType().id() == QMetaType::QTime)
+                text = v.toTime().toString(QStringLiteral("HH:mm:ss"));
+            else if (v.metaType().id() == QMetaType::QDateTime)
+                text = v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+            else
+                text = numberText(v, columns_[size_t(c)].decimals);
+            auto* item = new QStandardItem(text);
+            item->setEditable(false);
+            setItem(r, c, item);
+        }
+    }
+}
+
+// ---- GridTable ------------------------------------------------------------------------
+
+GridTable::GridTable(QString table, QString keyColumn, std::vector<Column> columns, QObject* parent)
+    : QStandardItemModel(parent), table_(std::move(table)), key_(std::move(keyColumn)), columns_(std::move(columns))
+{
+    QStringList headings;
+    for (const auto& c : columns_) headings << c.heading;
+    setHorizontalHeaderLabels(headings);
+    connect(this, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (loading_) return;
+        const int r = item->row();
+        const auto& col = columns_[size_t(item->column())];
+        QVariant v = item->data(Qt::EditRole);
+        if (col.isDate) {
+            v = v.toDate();
+        } else if (col.decimals >= 0 || v.metaType().id() == QMetaType::Double) {
+            const QString s = v.toString().trimmed();
+            if (s.isEmpty()) {
+                v = QVariant(QMetaType(QMetaType::Double));
+            } else if (const auto d = readReal(s)) {
+                v = *d;
+            } else {
+                msg::error(nullptr, QStringLiteral("'%1' geçerli bir sayı değil").arg(s));
+                loading_ = true;
+                item->setData(numberText(rows_[size_t(r)].value(col.column), col.decimals), Qt::EditRole);
+                loading_ = false;
+                return;
+            }
+        }
+        runCommand(nullptr, [&] { write(r, col.column, v); });
+        emit cellEdited(r, col.column);
+    });
+}
+
+void GridTable::select(const QString& sql, const QVariantList& params)
+{
+    loading_ = true;
+    setRowCount(0);
+    rows_.clear();
+    for (const QSqlRecord& rec : fetchAll(sql, params)) {
+        QVariantMap m;
+        for (int i = 0; i < rec.count(); ++i) m.insert(rec.fieldName(i).toUpper(), rec.value(i));
+        rows_.push_back(m);
+    }
+    setRowCount(int(rows_.size()));
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        for (int c = 0; c < int(columns_.size()); ++c) {
+            const auto& col = columns_[size_t(c)];
+            const QVariant v = rows_[size_t(r)].value(col.column);
+            auto* item = new QStandardItem;
+            if (col.isDate)
+                item->setData(v.toDate(), Qt::EditRole);
+            else if (col.decimals >= 0)
+                item->setData(numberText(v, col.decimals), Qt::EditRole);
+            else
+                item->setData(v.isNull() ? QVariant(QString()) : v, Qt::EditRole);
+            item->setEditable(!col.readOnly);
+            setItem(r, c, item);
+        }
+    }
+    loading_ = false;
+}
+
+QVariant GridTable::key(int row) const { return row >= 0 && row < int(rows_.size()) ? rows_[size_t(row)].value(key_) : QVariant(); }
+
+int GridTable::rowOfKey(const QVariant& k) const
+{
+    for (int r = 0; r < int(rows_.size()); ++r)
+        if (rows_[size_t(r)].value(key_).toString() == k.toString()) return r;
+    return -1;
+}
+
+QVariant GridTable::value(int row, const QString& column) const
+{
+    return row >= 0 && row < int(rows_.size()) ? rows_[size_t(row)].value(column.toUpper()) : QVariant();
+}
+
+int GridTable::columnIndex(const QString& column) const
+{
+    for (int c = 0; c < int(columns_.size()); ++c)
+        if (columns_[size_t(c)].column == column.toUpper()) return c;
+    return -1;
+}
+
+void GridTable::write(int row, const QString& column, const QVariant& v)
+{
+    if (row < 0 || row >= int(rows_.size())) return;
+    dm->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table_, column, key_), {v, key(row)});
+    rows_[size_t(row)].insert(column.toUpper(), v);
+}
+
+void GridTable::setValue(int row, const QString& column, const QVariant& v)
+{
+    write(row, column, v);
+    const int c = columnIndex(column);
+    if (c < 0) return;
+    loading_ = true;
+    const auto& col = columns_[size_t(c)];
+    if (col.isDate)
+        item(row, c)->setData(v.toDate(), Qt::EditRole);
+    else if (col.decimals >= 0)
+        item(row, c)->setData(numberText(v, col.decimals), Qt::EditRole);
+    else
+        item(row, c)->setData(v, Qt::EditRole);
+    loading_ = false;
+}
+
+// ---- PhotoPanel -----------------------------------------------------------------------
+
+PhotoPanel::PhotoPanel(QWidget* parent, bool withLine) : QWidget(parent)
+{
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("photo"));
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setMinimumSize(120, 150);
+    picture_->setFrameShape(QFrame::StyledPanel);
+    picture_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    box->addWidget(picture_, 1);
+    if (withLine) {
+        line_ = new QLabel(this);
+        line_->setObjectName(QStringLiteral("photoLine"));
+        box->addWidget(line_);
+    }
+}
+
+void PhotoPanel::showPerson(const QString& enrolNo, bool createFolder)
+{
+    if (line_) line_->setText(QStringLiteral("Parmak İzi-Kart No : ") + enrolNo);
+    if (createFolder) paths::ensurePhotoFolder();
+    // A missing file or folder clears the picture, so that no other person's photo stays.
+    const QString file = paths::findPhoto(enrolNo);
+    if (file.isEmpty()) {
+        clearPicture();
+        return;
+    }
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    const QImage img = reader.read();
+    if (img.isNull()) {
+        clearPicture();
+        return;
+    }
+    file_ = file;
+    image_ = img;
+    repaintPicture();
+}
+
+void PhotoPanel::setImage(const QImage& image)
+{
+    image_ = image;
+    file_.clear();
+    repaintPicture();
+}
+
+void PhotoPanel::clearPicture()
+{
+    image_ = QImage();
+    file_.clear();
+    picture_->clear();
+}
+
+void PhotoPanel::repaintPicture()
+{
+    if (image_.isNull()) {
+        picture_->clear();
+        return;
+    }
+    const QSize room = picture_->size().boundedTo(QSize(4000, 4000)) - QSize(4, 4);
+    picture_->setPixmap(QPixmap::fromImage(image_.scaled(room.expandedTo(QSize(16, 16)), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void PhotoPanel::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    repaintPicture();
+}
+
+} // namespace recordkit

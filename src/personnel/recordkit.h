@@ -1,0 +1,289 @@
+#pragma once
+// The record-screen kit: what the data-entry screens share. A screen binds its edit controls
+// to the columns of one table (FieldBinder), keeps the rows of that table in memory with a
+// current row (RecordSet: every row is fetched when it selects, so a commit never cuts the
+// list short), and lets a RecordController move, start, post and delete rows. Read-only and
+// editable grids over a query are ListModel / GridTable. PhotoPanel shows a person's photo
+// file with the line "Parmak İzi-Kart No : ".
+
+#include <QDateEdit>
+#include <QImage>
+#include <QLabel>
+#include <QObject>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+class QAbstractButton;
+class QHBoxLayout;
+class QToolBar;
+
+namespace recordkit {
+
+// Text typed into a numeric or date field that is not a number or a date; the message is the
+// person's ("'abc' geçerli bir tamsayı değil"). The row stays in editing.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// True when the table exists in the database (lists of other areas are shown only then).
+bool tableExists(const QString& table);
+
+// Every row of a query, fetched at once.
+std::vector<QSqlRecord> fetchAll(const QString& sql, const QVariantList& params = {});
+
+// A date field that may be empty: shows a blank and gives a null QDate while empty; the
+// Delete key empties it.
+class DateField : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateField(QWidget* parent = nullptr);
+    QDate value() const;                 // null when empty
+    void setValue(const QDate& d);       // a null date empties it
+    bool isEmpty() const { return !value().isValid(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// Binds edit controls to the columns of one table. Supported controls: QLineEdit (text, or a
+// number when the column is numeric), QPlainTextEdit, QComboBox (its text), DateField and
+// QDateEdit, QTimeEdit, QCheckBox ("True" / "False"), QDoubleSpinBox / QSpinBox.
+class FieldBinder : public QObject {
+    Q_OBJECT
+public:
+    enum Option { None = 0, Upper = 1, ReadOnly = 2 };
+    explicit FieldBinder(QObject* parent = nullptr) : QObject(parent) {}
+
+    // decimals: how a numeric column is shown in a line edit (-1: as stored).
+    void bind(const QString& column, QWidget* control, int options = None, int decimals = -1);
+    QWidget* control(const QString& column) const;
+    QStringList columns() const;
+
+    // Shows a row (an empty record clears every control); the binder is then unmodified.
+    void load(const QSqlRecord& row);
+    void load(const QVariantMap& values);
+    void clear();
+    // The values of the controls, converted for their columns (empty -> NULL). Throws
+    // ConversionError for a number or date that does not read.
+    QVariantMap values() const;
+    QVariant value(const QString& column) const;   // one converted value
+    QString text(const QString& column) const;     // the control's text as typed
+
+    bool isModified() const { return modified_; }
+    void setModified(bool m) { modified_ = m; }
+
+    // The column types of table, read once (used to convert line-edit text).
+    void setTable(const QString& table);
+
+signals:
+    void edited();
+
+private:
+    struct Binding {
+        QString column;
+        QWidget* control;
+        int options;
+        int decimals;
+    };
+    void show(const Binding& b, const QVariant& v);
+    QVariant read(const Binding& b) const;
+    std::vector<Binding> bindings_;
+    QMap<QString, int> types_;   // column -> QMetaType id
+    bool loading_ = false;
+    bool modified_ = false;
+};
+
+// The rows of one table under a condition and an order, all in memory, with a current row.
+class RecordSet {
+public:
+    RecordSet(QString table, QString keyColumn) : table_(std::move(table)), key_(std::move(keyColumn)) {}
+    const QString& table() const { return table_; }
+    const QString& keyColumn() const { return key_; }
+
+    // where: a condition built by the program with ? placeholders; params fill them.
+    void setFilter(const QString& where, const QVariantList& params = {});
+    void setOrder(const QString& orderBy) { order_ = orderBy; }
+    // Selects every row again; the current row is the first (or -1 when there is none).
+    void reload();
+    int count() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    int index() const { return index_; }
+    bool setIndex(int i);
+    // Makes the row with this key current; false when it is not in the set.
+    bool locate(const QVariant& key);
+    int find(const QVariant& key) const;
+    const QSqlRecord& row(int i) const { return rows_[size_t(i)]; }
+    QSqlRecord current() const;
+    QVariant value(const QString& column) const;
+    QVariant key() const { return value(key_); }
+
+    // Writes straight into the shared transaction (nothing is committed here).
+    void insert(const QVariantMap& values);
+    void update(const QVariant& key, const QVariantMap& values);
+    void remove(const QVariant& key);
+
+private:
+    QString table_, key_, where_, order_;
+    QVariantList params_;
+    std::vector<QSqlRecord> rows_;
+    int index_ = -1;
+};
+
+// Moves through a RecordSet and edits its current row through a FieldBinder: navigator,
+// new row with the row-number rule, post with a check, the two-line delete question.
+class RecordController : public QObject {
+    Q_OBJECT
+public:
+    RecordController(QWidget* screen, const QString& table, const QString& keyColumn, QObject* parent = nullptr);
+
+    RecordSet& set() { return set_; }
+    FieldBinder& fields() { return fields_; }
+
+    // Checks a row before it is posted; returns the message to show, or an empty string.
+    std::function<QString(const FieldBinder&)> check;
+
+    bool first();
+    bool prior();
+    bool next();
+    bool last();
+    bool locate(const QVariant& key);
+    // Selects again and stands on key (or the first row).
+    void reload(const QVariant& key = {});
+
+    // Starts a new, unposted row whose key is dm->nextRowNumber(table, key) and whose
+    // columns start as defaults. Returns the new key.
+    qint64 startNew(const QVariantMap& defaults = {});
+    bool isInserting() const { return inserting_; }
+    bool isEditing() const { return inserting_ || fields_.isModified(); }
+    bool hasRow() const { return inserting_ || set_.index() >= 0; }
+    QVariant currentKey() const;
+    // The current row's value: the control's converted value for a bound column, else the
+    // stored one (or the new row's default).
+    QVariant value(const QString& column) const;
+
+    // Posts the current row (insert or update) after the check; shows the check's message
+    // and returns false when it fails. Conversion errors throw ConversionError.
+    bool post();
+    // Posts a modified row before moving away; a new row nobody typed into is dropped.
+    bool leaveRow();
+    // Asks the two-line delete question; on yes runs beforeDelete, deletes the row and
+    // stands on the row that took its place. Returns true when deleted.
+    bool deleteCurrent(const std::function<void(const QVariant& key)>& beforeDelete = {});
+    // Drops a new row or the edits of the current row.
+    void cancel();
+
+    // The four navigator buttons "Ilk Kayit", "Önceki Kayit", "Sonraki Kayit", "Son Kayit"
+    // (other captions may be given) added to a tool bar.
+    void addNavigator(QToolBar* bar, const QStringList& captions = {});
+
+signals:
+    // After every change of the current row (also after a new row starts).
+    void currentChanged();
+
+private:
+    bool moveTo(int i);
+    void showCurrent();
+    QWidget* screen_;
+    RecordSet set_;
+    FieldBinder fields_;
+    bool inserting_ = false;
+    QVariantMap newValues_;
+};
+
+// A read-only list: the rows of a query with headings (fetched in full).
+class ListModel : public QStandardItemModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString heading;
+        QString column;
+        int decimals = -1;   // numbers: digits after the point
+    };
+    explicit ListModel(std::vector<Column> columns, QObject* parent = nullptr);
+    void select(const QString& sql, const QVariantList& params = {});
+    void clearRows();
+    const QSqlRecord& record(int row) const { return rows_[size_t(row)]; }
+    int rowCountAll() const { return int(rows_.size()); }
+
+private:
+    std::vector<Column> columns_;
+    std::vector<QSqlRecord> rows_;
+};
+
+// An editable grid over the rows of one table picked by a query: each changed cell is
+// written to its row at once (UPDATE by key, in the shared transaction, no commit).
+class GridTable : public QStandardItemModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString heading;
+        QString column;
+        int decimals = -1;
+        bool readOnly = false;
+        bool isDate = false;
+    };
+    GridTable(QString table, QString keyColumn, std::vector<Column> columns, QObject* parent = nullptr);
+    void select(const QString& sql, const QVariantList& params = {});
+    QVariant key(int row) const;
+    int rowOfKey(const QVariant& key) const;
+    QVariant value(int row, const QString& column) const;
+    // Sets a column of a row (bound or not) and writes it.
+    void setValue(int row, const QString& column, const QVariant& v);
+    int columnIndex(const QString& column) const;
+    const QString& table() const { return table_; }
+    const QString& keyColumn() const { return key_; }
+
+signals:
+    // A cell was changed by the person (row, column name).
+    void cellEdited(int row, const QString& column);
+
+private:
+    void write(int row, const QString& column, const QVariant& v);
+    QString table_, key_;
+    std::vector<Column> columns_;
+    std::vector<QVariantMap> rows_;
+    bool loading_ = false;
+};
+
+// The picture of a person from the photo folder, with the line "Parmak İzi-Kart No : ".
+class PhotoPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PhotoPanel(QWidget* parent = nullptr, bool withLine = true);
+    // Shows the photo file of the enrol number when it exists and clears the picture when
+    // the file or the folder is missing or the number is empty. createFolder makes a
+    // missing folder first (the screens that create it).
+    void showPerson(const QString& enrolNo, bool createFolder = false);
+    void setImage(const QImage& image);
+    QImage image() const { return image_; }
+    void clearPicture();
+    QLabel* pictureLabel() const { return picture_; }
+    QLabel* lineLabel() const { return line_; }
+    QString shownFile() const { return file_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void repaintPicture();
+    QLabel* picture_;
+    QLabel* line_ = nullptr;
+    QImage image_;
+    QString file_;
+};
+
+// The text of a number as the screens show it: fixed decimals, or as stored.
+QString numberText(const QVariant& v, int decimals);
+
+} // namespace recordkit
