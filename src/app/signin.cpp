@@ -1,5 +1,11 @@
 #include "app/signin.h"
 
-void ShowSignIn(QWidget*)
+#include "app/programend.h"
+#include "app/tlogo.h"
+#include "data/tdm.h"
+
+void ShowSignIn(QWidget* mainWindow)
 {
+    TLogo logo(mainWindow);
+    if (logo.exec() != QDialog::Accepted || dm->CompanyCode.isEmpty()) EndProgram(0);
 }

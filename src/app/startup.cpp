@@ -1,10 +1,13 @@
 #include "app/startup.h"
 
+#include "app/firststart.h"
 #include "data/config.h"
+#include "data/paths.h"
 #include "data/tdm.h"
 #include "mainwindow/tfrmmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 int runProgram(int argc, char** argv)
@@ -12,6 +15,12 @@ int runProgram(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kiru"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora Personel Devam Kontrol Programı (KIRU)"));
+    Config& config = Config::instance();
+    if (!config.isSetUp()) {
+        FirstStartDialog first;
+        if (first.exec() != QDialog::Accepted) return 0;
+    }
+    QDir().mkpath(config.dataRoot());
     Tdm module;
     try {
         module.openDefault();
