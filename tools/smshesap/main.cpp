@@ -1,0 +1,27 @@
+// Opens the SMS account screen on a database of its own, for a look at the screen:
+//   smshesap [folder]   (a temporary folder when none is given)
+#include "data/config.h"
+#include "data/tdm.h"
+#include "messaging/tfrmsmshesaptanim.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir temp;
+    const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
+    QDir().mkpath(root + "/config");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
+    Config& c = Config::instance();
+    c.reset();
+    c.set("paths/dataRoot", root);
+    c.set("database/file", root + "/TEMBARO.GDB");
+    Tdm data;
+    data.openDefault();
+    Tfrmsmshesaptanim screen;
+    screen.show();
+    return app.exec();
+}
