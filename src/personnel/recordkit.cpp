@@ -142,7 +142,7 @@ void FieldBinder::bind(const QString& column, QWidget* control, int options, int
                 }
             });
         }
-        connect(e, &QLineEdit::textEdited, this, changed);
+        connect(e, &QLineEdit::textChanged, this, changed);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
         if (options & ReadOnly) p->setReadOnly(true);
         connect(p, &QPlainTextEdit::textChanged, this, changed);
@@ -541,10 +541,12 @@ void ListModel::clearRows()
     setRowCount(0);
 }
 
-void ListModel::select(const QString& sql, const QVariantList& params)
+void ListModel::select(const QString& sql, const QVariantList& params) { setRows(fetchAll(sql, params)); }
+
+void ListModel::setRows(std::vector<QSqlRecord> rows)
 {
     clearRows();
-    rows_ = fetchAll(sql, params);
+    rows_ = std::move(rows);
     setRowCount(int(rows_.size()));
     for (int r = 0; r < int(rows_.size()); ++r) {
         for (int c = 0; c < int(columns_.size()); ++c) {

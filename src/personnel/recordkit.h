@@ -124,6 +124,7 @@ public:
     bool locate(const QVariant& key);
     int find(const QVariant& key) const;
     const QSqlRecord& row(int i) const { return rows_[size_t(i)]; }
+    const std::vector<QSqlRecord>& rows() const { return rows_; }
     QSqlRecord current() const;
     QVariant value(const QString& column) const;
     QVariant key() const { return value(key_); }
@@ -212,6 +213,8 @@ public:
     };
     explicit ListModel(std::vector<Column> columns, QObject* parent = nullptr);
     void select(const QString& sql, const QVariantList& params = {});
+    // Shows rows read elsewhere (for example the rows of a RecordSet).
+    void setRows(std::vector<QSqlRecord> rows);
     void clearRows();
     const QSqlRecord& record(int row) const { return rows_[size_t(row)]; }
     int rowCountAll() const { return int(rows_.size()); }
