@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// What the live list does after a menu command's screen has closed.
+enum class AfterScreen {
+    Nothing,
+    Newest,          // move to the newest movement
+    Refresh,         // read the shown movements again, stay on the row
+    RefreshNewest,   // refresh, then move to the newest movement
+    Reopen,          // reopen the list, then move to the newest movement
+    SettingsRow,     // reopen the settings row (dm->IBkoop) and the heading
+    TerminalsNewest  // reopen the terminal list (mode from its first row), then newest
+};
+
+// One command of the menu bar "Ana Menü". menu is the path of its submenu ("Genel Tanımlar",
+// "Raporlar{Dökümler}/Personel Raporları"), or empty for an item of the bar itself. open writes
+// the screen's presets into the data module, shows the screen modally and releases it; it runs
+// after polling was paused (pauses) and before the terminal mode is derived again.
+struct MenuCommand {
+    QString menu;
+    QString caption;
+    std::function<void(QWidget* parent)> open;
+    bool pauses = false;
+    AfterScreen after = AfterScreen::Nothing;
+};
+
+// The top-level entries of "Ana Menü", in their order.
+const QStringList& topLevelMenus();
+// Every command that has its screen in the program, in menu order.
+const std::vector<MenuCommand>& menuCommands();

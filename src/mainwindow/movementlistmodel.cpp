@@ -1,0 +1,305 @@
+#include "mainwindow/movementlistmodel.h"
+
+#include "data/tdm.h"
+#include "mainwindow/mainrules.h"
+
+#include <QDate>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QSqlQuery>
+#include <QTime>
+
+namespace listicons {
+namespace {
+QIcon arrow(const QColor& colour, bool right)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    QPainterPath path;
+    if (right) {
+        path.moveTo(2, 6); path.lineTo(8, 6); path.lineTo(8, 2); path.lineTo(14, 8);
+        path.lineTo(8, 14); path.lineTo(8, 10); path.lineTo(2, 10);
+    } else {
+        path.moveTo(14, 6); path.lineTo(8, 6); path.lineTo(8, 2); path.lineTo(2, 8);
+        path.lineTo(8, 14); path.lineTo(8, 10); path.lineTo(14, 10);
+    }
+    path.closeSubpath();
+    p.drawPath(path);
+    return QIcon(pm);
+}
+} // namespace
+
+QIcon entry()
+{
+    static const QIcon icon = arrow(QColor(0x1E, 0x9E, 0x3A), true);
+    return icon;
+}
+
+QIcon exit()
+{
+    static const QIcon icon = arrow(QColor(0xC6, 0x28, 0x28), false);
+    return icon;
+}
+
+QIcon late()
+{
+    static const QIcon icon = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0xE6, 0x7E, 0x00), 2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(2, 2, 12, 12));
+        p.drawLine(QPointF(8, 8), QPointF(8, 4.5));
+        p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+        return QIcon(pm);
+    }();
+    return icon;
+}
+
+QIcon connected()
+{
+    static const QIcon icon = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x10, 0x60, 0x10), 2.4));
+        p.drawLine(QPointF(3, 8.5), QPointF(6.5, 12));
+        p.drawLine(QPointF(6.5, 12), QPointF(13, 4));
+        return QIcon(pm);
+    }();
+    return icon;
+}
+} // namespace listicons
+
+const QStringList& MovementListModel::columns()
+{
+    static const QStringList c = {
+        QStringLiteral("SIRAKOD"), QStringLiteral("TARIH"), QStringLiteral("ISLEMTIPI"), QStringLiteral("PERADSOYAD"),
+        QStringLiteral("KURUMAD"), QStringLiteral("DEPARTMAN"), QStringLiteral("BOLUMU"), QStringLiteral("GRUBU"),
+        QStringLiteral("PERSICIL"), QStringLiteral("CIHAZ"), QStringLiteral("GIRISTARIHI"), QStringLiteral("GIRISSAATI"),
+        QStringLiteral("CIKISTARIHI"), QStringLiteral("CIKISSAATI"), QStringLiteral("DURUM")};
+    return c;
+}
+
+const QStringList& MovementListModel::captions()
+{
+    static const QStringList c = {
+        QStringLiteral("Sıra"), QStringLiteral("İşlem Tarihi"), QStringLiteral("İşlem Tipi"), QStringLiteral("Ad Soyad"),
+        QStringLiteral("Kurum Adı"), QStringLiteral("Departmanı"), QStringLiteral("Bölümü"), QStringLiteral("Grubu"),
+        QStringLiteral("Vardiya"), QStringLiteral("Cihaz"), QStringLiteral("Giriş Tarihi"), QStringLiteral("Giriş Saati"),
+        QStringLiteral("Çıkış Tarihi"), QStringLiteral("Çıkış Saati"), QStringLiteral("Durum")};
+    return c;
+}
+
+const QStringList& MovementListModel::selectColumns()
+{
+    static const QStringList c = columns() + QStringList{QStringLiteral("SAAT"), QStringLiteral("PERSIRA")};
+    return c;
+}
+
+MovementListModel::MovementListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+std::vector<MovementListModel::Row> MovementListModel::read(const QString& where, const QVariantList& params, int limit)
+{
+    // The descending index on SIRAKOD serves both the order and the key condition, so a page
+    // costs the same however many movements the table holds.
+    const QString sql = QStringLiteral("SELECT FIRST %1 %2 FROM ISLEM WHERE %3 ORDER BY SIRAKOD DESC")
+                            .arg(limit)
+                            .arg(selectColumns().join(QStringLiteral(", ")), where);
+    QSqlQuery q = dm->exec(sql, params);
+    ++queries_;
+    std::vector<Row> out;
+    const int n = int(selectColumns().size());
+    while (q.next()) {
+        Row r;
+        r.key = q.value(0).toLongLong();
+        r.values.reserve(n);
+        for (int i = 0; i < n; ++i) r.values << q.value(i);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+void MovementListModel::reopen()
+{
+    std::vector<Row> page = read(QStringLiteral("SIRAKOD IS NOT NULL"), {}, PageSize);
+    beginResetModel();
+    atEnd_ = int(page.size()) < PageSize;
+    rows_ = std::move(page);
+    endResetModel();
+}
+
+void MovementListModel::clear()
+{
+    beginResetModel();
+    rows_.clear();
+    atEnd_ = true;
+    endResetModel();
+}
+
+int MovementListModel::refreshNew()
+{
+    if (rows_.empty()) {
+        reopen();
+        return rowCount();
+    }
+    std::vector<Row> fresh = read(QStringLiteral("SIRAKOD > ?"), {newestKey()}, PageSize + 1);
+    if (fresh.empty()) return 0;
+    if (int(fresh.size()) > PageSize) {
+        reopen();
+        return PageSize;
+    }
+    const int n = int(fresh.size());
+    beginInsertRows({}, 0, n - 1);
+    rows_.insert(rows_.begin(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    endInsertRows();
+    return n;
+}
+
+void MovementListModel::refreshShown()
+{
+    if (rows_.empty()) {
+        reopen();
+        return;
+    }
+    const qint64 oldest = oldestKey();
+    const int shown = int(rows_.size());
+    std::vector<Row> again = read(QStringLiteral("SIRAKOD >= ?"), {oldest}, shown + PageSize + 1);
+    if (int(again.size()) > shown + PageSize) {
+        reopen();
+        return;
+    }
+    beginResetModel();
+    rows_ = std::move(again);
+    endResetModel();
+}
+
+void MovementListModel::removeKey(qint64 key)
+{
+    const int r = rowOfKey(key);
+    if (r < 0) return;
+    beginRemoveRows({}, r, r);
+    rows_.erase(rows_.begin() + r);
+    endRemoveRows();
+}
+
+qint64 MovementListModel::keyAt(int row) const
+{
+    return (row >= 0 && row < int(rows_.size())) ? rows_[size_t(row)].key : -1;
+}
+
+int MovementListModel::rowOfKey(qint64 key) const
+{
+    // Keys descend down the list: a binary search finds the row.
+    int lo = 0, hi = int(rows_.size()) - 1;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        const qint64 k = rows_[size_t(mid)].key;
+        if (k == key) return mid;
+        if (k > key) lo = mid + 1;
+        else hi = mid - 1;
+    }
+    return -1;
+}
+
+QVariant MovementListModel::value(int row, const QString& column) const
+{
+    const int c = int(selectColumns().indexOf(column));
+    if (row < 0 || row >= int(rows_.size()) || c < 0) return {};
+    return rows_[size_t(row)].values.value(c);
+}
+
+int MovementListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int MovementListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns().size());
+}
+
+namespace {
+QString displayText(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    default: return v.toString();
+    }
+}
+
+QIcon iconFor(mainrules::MovementIcon kind)
+{
+    switch (kind) {
+    case mainrules::MovementIcon::Entry: return listicons::entry();
+    case mainrules::MovementIcon::Exit: return listicons::exit();
+    case mainrules::MovementIcon::Late: return listicons::late();
+    case mainrules::MovementIcon::None: break;
+    }
+    return {};
+}
+} // namespace
+
+QVariant MovementListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+    const Row& r = rows_[size_t(index.row())];
+    const int c = index.column();
+    switch (role) {
+    case Qt::DisplayRole: return displayText(r.values.value(c));
+    case Qt::BackgroundRole: return mainrules::movementRowColour(r.key);
+    case Qt::ForegroundRole: return mainrules::movementTextColour();
+    case Qt::DecorationRole:
+        if (columns()[c] == QLatin1String("ISLEMTIPI")) return iconFor(mainrules::typeIcon(r.values.value(c).toString()));
+        if (columns()[c] == QLatin1String("DURUM")) return iconFor(mainrules::statusIcon(r.values.value(c).toString()));
+        return {};
+    default: return {};
+    }
+}
+
+QVariant MovementListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < int(captions().size()))
+        return captions()[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags MovementListModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable) : Qt::NoItemFlags;
+}
+
+bool MovementListModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !atEnd_ && !rows_.empty();
+}
+
+void MovementListModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent)) return;
+    std::vector<Row> page;
+    try {
+        page = read(QStringLiteral("SIRAKOD < ?"), {oldestKey()}, PageSize);
+    } catch (const std::exception&) {
+        // The view asks for more while it paints; a failed read ends the list there.
+        atEnd_ = true;
+        return;
+    }
+    atEnd_ = int(page.size()) < PageSize;
+    if (page.empty()) return;
+    const int first = int(rows_.size());
+    beginInsertRows({}, first, first + int(page.size()) - 1);
+    rows_.insert(rows_.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+    endInsertRows();
+}

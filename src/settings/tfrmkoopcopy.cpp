@@ -1,0 +1,191 @@
+#include "settings/tfrmkoopcopy.h"
+
+#include "data/config.h"
+#include "data/database.h"
+#include "data/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <ibase.h>
+
+#include <cstring>
+
+namespace companycopy {
+
+namespace {
+
+bool isLocal(const QString& path)
+{
+    // "host:/path" names a server; "/path" and "C:\path" are files of this machine.
+    const int colon = path.indexOf(QLatin1Char(':'));
+    return colon < 0 || path.startsWith(QLatin1Char('/')) || colon == 1;
+}
+
+QString statusText(const ISC_STATUS* status)
+{
+    QString text;
+    char buffer[512];
+    const ISC_STATUS* p = status;
+    while (fb_interpret(buffer, sizeof buffer, &p)) {
+        if (!text.isEmpty()) text += QLatin1Char(' ');
+        text += QString::fromLocal8Bit(buffer);
+    }
+    return text;
+}
+
+// A service parameter block.
+class Block {
+public:
+    void byte(char b) { data_.append(b); }
+    void text(char tag, const QByteArray& value)
+    {
+        data_.append(tag);
+        const quint16 n = quint16(value.size());
+        data_.append(char(n & 0xFF));
+        data_.append(char(n >> 8));
+        data_.append(value);
+    }
+    void shortText(char tag, const QByteArray& value)
+    {
+        data_.append(tag);
+        data_.append(char(value.size()));
+        data_.append(value);
+    }
+    void number(char tag, quint32 v)
+    {
+        data_.append(tag);
+        for (int i = 0; i < 4; ++i) data_.append(char((v >> (8 * i)) & 0xFF));
+    }
+    const QByteArray& data() const { return data_; }
+
+private:
+    QByteArray data_;
+};
+
+// Runs one backup or restore through the service manager and waits for its end. Returns
+// the error text, empty on success.
+QString runService(const QString& serviceHost, const Block& request)
+{
+    Config& config = Config::instance();
+    Block spb;
+    spb.byte(isc_spb_version);
+    spb.byte(isc_spb_current_version);
+    spb.shortText(isc_spb_user_name, config.databaseUser().toUtf8());
+    if (!config.databasePassword().isEmpty()) spb.shortText(isc_spb_password, config.databasePassword().toUtf8());
+    const QByteArray service = (serviceHost.isEmpty() ? QString() : serviceHost + QLatin1Char(':')).toUtf8() + "service_mgr";
+
+    ISC_STATUS_ARRAY status{};
+    isc_svc_handle handle = 0;
+    if (isc_service_attach(status, 0, service.constData(), &handle, short(spb.data().size()), spb.data().constData()))
+        return statusText(status);
+    QString error;
+    if (isc_service_start(status, &handle, nullptr, short(request.data().size()), request.data().constData())) {
+        error = statusText(status);
+    } else {
+        // The service writes its progress line by line; it has ended when a query returns
+        // no more lines.
+        const char items[] = {isc_info_svc_line};
+        char out[4096];
+        for (;;) {
+            if (isc_service_query(status, &handle, nullptr, 0, nullptr, sizeof items, items, sizeof out, out)) {
+                error = statusText(status);
+                break;
+            }
+            if (out[0] != isc_info_svc_line) break;
+            const int len = int(quint8(out[1])) | (int(quint8(out[2])) << 8);
+            if (len == 0) break;
+        }
+    }
+    ISC_STATUS_ARRAY detachStatus{};
+    isc_service_detach(detachStatus, &handle);
+    return error;
+}
+
+QString emptyCardsAndMovements(const QString& target)
+{
+    const QString name = QStringLiteral("kiru_companycopy");
+    QString error;
+    {
+        try {
+            QSqlDatabase db = database::openConnection(name, target, Config::instance().databaseUser(),
+                                                       Config::instance().databasePassword(), false);
+            // Its own transaction, apart from the program's shared one.
+            db.transaction();
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("DELETE FROM KART")) || !q.exec(QStringLiteral("DELETE FROM ISLEM"))) {
+                error = q.lastError().text();
+                db.rollback();
+            } else if (!db.commit()) {
+                error = db.lastError().text();
+            }
+            q.finish();
+            db.close();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
+
+} // namespace
+
+QString storedNameFor(qint64 key)
+{
+    const QString base = QStringLiteral("C:\\ZavKIRU\\Tembaro%1").arg(key);
+    QString stored = base + QStringLiteral(".GDB");
+    for (int n = 2; QFileInfo::exists(paths::findExisting(paths::mapStoredPath(stored))); ++n)
+        stored = base + QStringLiteral("_%1.GDB").arg(n);
+    return stored;
+}
+
+QString makeCompanyDatabase(const QString& source, const QString& target)
+{
+    if (QFileInfo::exists(target)) return QStringLiteral("Dosya zaten var: ") + target;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) return QStringLiteral("Klasör oluşturulamadı: ") + QFileInfo(target).absolutePath();
+
+    QString host, sourcePath = source;
+    if (!isLocal(source)) {
+        const int colon = source.indexOf(QLatin1Char(':'));
+        host = source.left(colon);
+        sourcePath = source.mid(colon + 1);
+    }
+    // The backup file lives only while the copy is made.
+    QTemporaryDir work(QFileInfo(target).absolutePath() + QStringLiteral("/.kiru-copy-XXXXXX"));
+    if (!work.isValid()) return QStringLiteral("Geçici klasör oluşturulamadı.");
+    const QByteArray backupFile = QFile::encodeName(work.path() + QStringLiteral("/copy.fbk"));
+
+    Block backup;
+    backup.byte(isc_action_svc_backup);
+    backup.text(isc_spb_dbname, sourcePath.toUtf8());
+    backup.text(isc_spb_bkp_file, backupFile);
+    backup.byte(isc_spb_verbose);
+    QString error = runService(host, backup);
+    if (error.isEmpty() && !QFileInfo(work.path() + QStringLiteral("/copy.fbk")).size())
+        error = QStringLiteral("Yedek dosyası yazılamadı.");
+
+    if (error.isEmpty()) {
+        Block restore;
+        restore.byte(isc_action_svc_restore);
+        restore.text(isc_spb_bkp_file, backupFile);
+        restore.text(isc_spb_dbname, QFile::encodeName(target));
+        // Create only: an existing file is never written over.
+        restore.number(isc_spb_options, isc_spb_res_create);
+        restore.byte(isc_spb_verbose);
+        error = runService(QString(), restore);
+    }
+    if (error.isEmpty()) {
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        error = emptyCardsAndMovements(target);
+    }
+    if (!error.isEmpty()) QFile::remove(target);
+    return error;
+}
+
+} // namespace companycopy
