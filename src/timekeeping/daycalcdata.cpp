@@ -1,0 +1,227 @@
+#include "daycalcdata.h"
+
+#include "data/tdm.h"
+#include "timekeeping/timeutil.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace reportrun {
+
+namespace {
+
+QString text(const QSqlQuery& q, int i) { return q.value(i).toString(); }
+
+QTime timeValue(const QVariant& v) { return v.isNull() ? QTime() : v.toTime(); }
+
+} // namespace
+
+QString RunResult::skippedText() const
+{
+    if (skipped.empty()) return {};
+    QStringList lines{QStringLiteral("Hesaplanamayan personel:")};
+    for (const SkippedPerson& s : skipped)
+        lines << QStringLiteral("%1 (%2): %3").arg(s.name, s.enrol.toString(), s.reason);
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::vector<Person> selectPersons(const PersonFilter& filter)
+{
+    QString sql = QStringLiteral(
+        "SELECT SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, KURUM, DEPARTMAN, BOLUM, GRUBU, SERVISI, ISLEM "
+        "FROM KART WHERE ISLEM = ?");
+    QVariantList params{QStringLiteral("NORMAL")};
+    if (filter.enrolFrom && filter.enrolTo) {
+        sql += QStringLiteral(" AND PARMAKIZINO BETWEEN ? AND ?");
+        params << *filter.enrolFrom << *filter.enrolTo;
+    }
+    const std::pair<const char*, const QString*> lists[] = {{"KURUM", &filter.kurum},     {"DEPARTMAN", &filter.departman},
+                                                            {"BOLUM", &filter.bolum},     {"GRUBU", &filter.grubu},
+                                                            {"SERVISI", &filter.servisi}};
+    for (const auto& [column, value] : lists) {
+        if (value->isEmpty()) continue;
+        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
+        params << *value;
+    }
+    sql += QStringLiteral(" ORDER BY SIRA");
+    QSqlQuery q = dm->exec(sql, params);
+    std::vector<Person> out;
+    while (q.next()) {
+        Person p;
+        p.sira = q.value(0).toInt();
+        p.enrol = q.value(1);
+        p.personnelNo = q.value(2);
+        p.name = text(q, 3) + QLatin1Char(' ') + text(q, 4);
+        p.kurum = text(q, 5);
+        p.departman = text(q, 6);
+        p.bolum = text(q, 7);
+        p.grubu = text(q, 8);
+        p.servisi = text(q, 9);
+        p.status = text(q, 10);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+int minuteCorrectionSetting()
+{
+    if (!dm->IBkoop.isOpen()) dm->IBkoop.open();
+    const QVariant v = dm->IBkoop.field(QStringLiteral("INDIRIM"));
+    if (v.isNull()) return 0;
+    return int(std::trunc(v.toDouble()));
+}
+
+void DayInputs::load(const QDate& first, const QDate& last, const std::vector<Person>& persons)
+{
+    moves_.clear();
+    plans_.clear();
+    leave_.clear();
+    salary_.clear();
+    ind_ = minuteCorrectionSetting();
+
+    QSet<int> wanted;
+    wanted.reserve(int(persons.size()));
+    for (const Person& p : persons) wanted.insert(p.sira);
+    if (wanted.isEmpty()) return;
+
+    // Movements of the range and of the morning after its last day, in one read.
+    {
+        QSqlQuery q(dm->database());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT PERSIRA, TARIH, ISLEMTIPI, GIRISSAATI, CIKISSAATI, CIHAZ, KAPI "
+                                 "FROM ISLEM WHERE TARIH BETWEEN ? AND ?"));
+        q.addBindValue(first);
+        q.addBindValue(last.addDays(1));
+        Tdm::execPrepared(q);
+        const QString entryKind = QStringLiteral("Giriş");
+        while (q.next()) {
+            const int persira = q.value(0).toInt();
+            if (!wanted.contains(persira)) continue;
+            daycalc::Movement m;
+            m.date = q.value(1).toDate();
+            m.entry = q.value(2).toString() == entryKind;
+            m.entryTime = timeValue(q.value(3));
+            m.exitTime = timeValue(q.value(4));
+            m.terminal = q.value(5).toString();
+            m.door = q.value(6).toString();
+            moves_[persira].push_back(std::move(m));
+        }
+    }
+
+    // Plans with their patterns; rows in the order written, so a later row of the same person
+    // and day replaces an earlier one.
+    {
+        QSqlQuery q(dm->database());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT PP.KARTID, PP.TARIH, PG.ADI, PG.GIRISSAATI, PG.CIKISSAATI, PG.GUNDONUM, PG.GECKALMA, "
+            "PG.ERKENCIKMA, PG.MESAI, PG.MOLA, PG.TOLERANS, PG.ACIKLAMA, PG.TUTAR "
+            "FROM PERSONELPUANTAJ PP JOIN GUNLUKPUANTAJ PG ON PP.PUANTAJNO = PG.SIRA "
+            "WHERE PP.TARIH BETWEEN ? AND ? ORDER BY PP.SIRA"));
+        q.addBindValue(first);
+        q.addBindValue(last);
+        Tdm::execPrepared(q);
+        while (q.next()) {
+            const int kartid = q.value(0).toInt();
+            if (!wanted.contains(kartid)) continue;
+            daycalc::Pattern p;
+            p.name = q.value(2).toString();
+            p.start = timeValue(q.value(3));
+            p.end = timeValue(q.value(4));
+            p.dayTurn = timeValue(q.value(5));
+            p.lateTolerance = timeValue(q.value(6));
+            p.earlyTolerance = timeValue(q.value(7));
+            p.overtimeTolerance = timeValue(q.value(8));
+            p.breakTotal = timeValue(q.value(9));
+            p.dailyTolerance = timeValue(q.value(10));
+            p.weekendOvertime = q.value(11).toString() == QLatin1String("True");
+            p.wage = q.value(12).toDouble();
+            plans_.insert({kartid, q.value(1).toDate().toJulianDay()}, p);
+        }
+    }
+
+    // Leave records that overlap the range, in the order written.
+    {
+        QSqlQuery q = dm->exec(QStringLiteral("SELECT PERSONELSIRA, BASTAR, BITTAR, IZIN FROM IZIN "
+                                              "WHERE BASTAR <= ? AND BITTAR >= ? ORDER BY SIRA"),
+                               {last, first});
+        while (q.next()) {
+            const int persira = q.value(0).toInt();
+            if (!wanted.contains(persira)) continue;
+            leave_[persira].push_back({q.value(1).toDate(), q.value(2).toDate(), q.value(3).toString()});
+        }
+    }
+
+    // Salary rows of the months of the range, by month key.
+    {
+        QStringList keys;
+        for (QDate d(first.year(), first.month(), 1); d <= last; d = d.addMonths(1))
+            keys << timeutil::salaryMonthKey(d.month());
+        keys.removeDuplicates();
+        QString marks;
+        QVariantList params;
+        for (const QString& k : keys) {
+            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            params << k;
+        }
+        if (!params.isEmpty()) {
+            QSqlQuery q = dm->exec(QStringLiteral("SELECT KARTID, AY, AYLIKMAASUCRETI, GUNLUKUCRET, MESAIUCRET1 "
+                                                  "FROM MAASTABLOSU WHERE AY IN (%1) ORDER BY MAASSIRA DESC")
+                                       .arg(marks),
+                                   params);
+            // Descending: of two rows of one month the first written is kept.
+            while (q.next()) {
+                const int kartid = q.value(0).toInt();
+                if (!wanted.contains(kartid)) continue;
+                salary_.insert({kartid, q.value(1).toString()},
+                               {q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble()});
+            }
+        }
+    }
+}
+
+const std::vector<daycalc::Movement>& DayInputs::movements(int persira) const
+{
+    static const std::vector<daycalc::Movement> none;
+    auto it = moves_.find(persira);
+    return it == moves_.end() ? none : it->second;
+}
+
+std::optional<daycalc::Pattern> DayInputs::plan(int persira, const QDate& day) const
+{
+    auto it = plans_.constFind({persira, day.toJulianDay()});
+    if (it == plans_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+std::optional<QString> DayInputs::leave(int persira, const QDate& day) const
+{
+    auto it = leave_.find(persira);
+    if (it == leave_.end()) return std::nullopt;
+    std::optional<QString> found;
+    for (const LeaveRow& l : it->second)
+        if (l.first <= day && day <= l.last) found = l.type;
+    return found;
+}
+
+std::optional<daycalc::SalaryRow> DayInputs::salary(int persira, const QDate& day) const
+{
+    auto it = salary_.constFind({persira, timeutil::salaryMonthKey(day.month())});
+    if (it == salary_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+daycalc::DayContext DayInputs::context(int persira, const QDate& day) const
+{
+    daycalc::DayContext c;
+    c.day = day;
+    c.plan = plan(persira, day);
+    c.leaveType = leave(persira, day);
+    c.salary = salary(persira, day);
+    c.minuteCorrection = ind_;
+    return c;
+}
+
+} // namespace reportrun

@@ -1,0 +1,94 @@
+#pragma once
+// What the day computations need, read from the database in a few statements for every person
+// of a run at once (cards, movements of the range and the next morning, plans, leave, salary
+// rows), and what the runs share: the person filter and the list of persons left out.
+#include "timekeeping/daycalc.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace reportrun {
+
+// The person filter of the report screens (every part optional).
+struct PersonFilter {
+    std::optional<qint64> enrolFrom, enrolTo;   // the two "Kart/Parmak No" edits
+    QString kurum, departman, bolum, grubu, servisi;
+};
+
+// One active card (KART) as the reports copy it.
+struct Person {
+    int sira = 0;
+    QVariant enrol;         // PARMAKIZINO
+    QVariant personnelNo;   // CARIKODU
+    QString name;           // ADI + " " + SOYADI
+    QString kurum, departman, bolum, grubu, servisi;
+    QString status;         // KART.ISLEM
+};
+
+// Active cards ("NORMAL") under the filter, ordered by SIRA (the e-mail build takes them all).
+// Every value is a query parameter.
+std::vector<Person> selectPersons(const PersonFilter& filter);
+
+// A person left out of a run, and why.
+struct SkippedPerson {
+    int sira = 0;
+    QString name;
+    QVariant enrol;
+    QString reason;
+};
+
+struct RunResult {
+    int rows = 0;                        // report rows written
+    int persons = 0;                     // persons computed
+    std::vector<SkippedPerson> skipped;  // persons left out
+    QString refused;                     // set when the run did not start (bad input)
+    // "Hesaplanamayan personel:" with one line per person left out; empty when none.
+    QString skippedText() const;
+};
+
+// Progress of a run in percent; the screens move their progress bar and keep painting.
+using Progress = std::function<void(int percent)>;
+
+// The movements, plans, leave and salary rows of a date range, for the given persons.
+class DayInputs {
+public:
+    // Reads the movements of first .. last + 1 (the next morning of the last day), the plans
+    // and leave of first .. last and the salary rows of the months in between. persons limits
+    // what is kept in memory.
+    void load(const QDate& first, const QDate& last, const std::vector<Person>& persons);
+
+    const std::vector<daycalc::Movement>& movements(int persira) const;
+    // The day's plan; of two plan rows of one person and day the one written last.
+    std::optional<daycalc::Pattern> plan(int persira, const QDate& day) const;
+    // The leave type of a leave record covering the day (the one written last).
+    std::optional<QString> leave(int persira, const QDate& day) const;
+    // The person's salary row of the day's month (by the month key); none without one.
+    std::optional<daycalc::SalaryRow> salary(int persira, const QDate& day) const;
+    int minuteCorrection() const { return ind_; }
+
+    daycalc::DayContext context(int persira, const QDate& day) const;
+
+private:
+    struct LeaveRow {
+        QDate first, last;
+        QString type;
+    };
+    std::unordered_map<int, std::vector<daycalc::Movement>> moves_;
+    QHash<QPair<int, qint64>, daycalc::Pattern> plans_;
+    std::unordered_map<int, std::vector<LeaveRow>> leave_;
+    QHash<QPair<int, QString>, daycalc::SalaryRow> salary_;
+    int ind_ = 0;
+};
+
+// The settings row's INDIRIM as whole minutes (0 when empty).
+int minuteCorrectionSetting();
+
+} // namespace reportrun
