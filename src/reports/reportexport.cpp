@@ -663,7 +663,7 @@ QByteArray htmlBytes(const ReportDocument& doc)
     QString out;
     out.reserve(doc.rowCount() * int(doc.layout.columns.size()) * 40 + 4096);
     QString title = htmlEscape(doc.titleLines.value(0, doc.companyTitle));
-    out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"tr\">\n<head>\n<meta charset=\"utf-8\">\n<title>") + title +
+    out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"tr\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>") + title +
            QStringLiteral("</title>\n<style>\n"
                           "body{font-family:'DejaVu Sans',Arial,sans-serif;font-size:10pt}\n"
                           "table{border-collapse:collapse}\n"

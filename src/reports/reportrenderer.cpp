@@ -57,6 +57,8 @@ public:
         px.adjust(kPad * s_, 0, -kPad * s_, 0);
         int flags = int(qtAlign(st.align)) | (st.wrap ? int(Qt::TextWordWrap) | int(Qt::AlignTop)
                                                        : int(Qt::AlignVCenter) | int(Qt::TextSingleLine));
+        if (!st.clip)
+            flags |= Qt::TextDontClip;
         p_.drawText(px, flags, t);
     }
     void line(const QLineF& l) override
@@ -353,7 +355,7 @@ void ReportRenderer::emitTotals(const QList<Total>& totals, const QString& capti
                                 const QStringList& extra, double y, PageSink& sink) const
 {
     const ReportLayout& l = doc_.layout;
-    TextStyle bold{l.fontSize, true, Align::Left};
+    TextStyle bold{l.fontSize, true, Align::Left, false, false};
     int firstUsed = int(l.columns.size());
     bool underColumns = false;
     for (const Total& t : totals) {

@@ -43,6 +43,7 @@ struct TextStyle {
     bool bold = false;
     Align align = Align::Left;
     bool wrap = false;
+    bool clip = true;      // false: a longer text runs over its rectangle (totals)
 };
 
 class PageSink {

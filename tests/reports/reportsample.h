@@ -47,7 +47,7 @@ inline ReportLayout overtimeLayout()
     };
     l.group.caption = QStringLiteral("Bölüm Toplamı :");
     l.group.totals = {
-        {.what = Total::Count, .underColumn = cAd, .suffix = QStringLiteral(" kayıt")},
+        {.what = Total::Count, .underColumn = cTarih, .suffix = QStringLiteral(" kayıt")},
         {.what = Total::Sum, .column = cFazla},
         {.what = Total::Sum, .column = cSaat},
         {.what = Total::Sum, .column = cUcret},
@@ -55,7 +55,7 @@ inline ReportLayout overtimeLayout()
     };
     l.summary.caption = QStringLiteral("Genel Toplam :");
     l.summary.totals = {
-        {.what = Total::Count, .underColumn = cAd},
+        {.what = Total::Count, .underColumn = cTarih},
         {.what = Total::Sum, .column = cFazla},
         {.what = Total::Sum, .column = cUcret},
     };
