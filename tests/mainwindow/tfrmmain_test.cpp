@@ -1,0 +1,323 @@
+#include "mainwindow/movementlistmodel.h"
+#include "mainwindow/tfrmmain.h"
+
+#include "data/paths.h"
+#include "testdatabase.h"
+
+#include <QDate>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QMenuBar>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTime>
+
+namespace {
+
+class MainWindowTest : public testing_support::TempDatabase {
+protected:
+    void addCard(int sira, const QVariant& enrolNo, const QString& name)
+    {
+        dm->exec(QStringLiteral("INSERT INTO KART (SIRA, PARMAKIZINO, ADI, SOYADI) VALUES (?, ?, ?, '')"), {sira, enrolNo, name});
+    }
+    void addMovement(qint64 key, const QVariant& personRow, const QString& name = QStringLiteral("Ali Veli"),
+                     const QString& type = QStringLiteral("Giriş"), const QString& status = QStringLiteral("Personel Geldi Teşekkürler"))
+    {
+        dm->exec(QStringLiteral("INSERT INTO ISLEM (SIRAKOD, TARIH, SAAT, ISLEMTIPI, PERSIRA, PERADSOYAD, DURUM, KURUMAD, CIHAZ) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, 'Merkez', 'Kapı 1')"),
+                 {key, QDate(2026, 12, 1), QTime(8, 0, int(key % 60)), type, personRow, name, status});
+    }
+    void addTerminal(int sira, const QString& name, const QString& brand, const QString& reader, const QString& status)
+    {
+        dm->exec(QStringLiteral("INSERT INTO BAGLANTI (SIRA, CIHAZADI, PASSWORD, PORTNO, ACIKLAMA, IPADRES) VALUES (?, ?, ?, ?, ?, '10.0.0.1')"),
+                 {sira, name, brand, reader, status.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(status)});
+    }
+    void writePhoto(const QString& enrolNo)
+    {
+        paths::ensurePhotoFolder();
+        QImage image(40, 50, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(paths::photoFile(enrolNo), "JPG"));
+    }
+    std::unique_ptr<Tfrmmain> openWindow()
+    {
+        auto w = std::make_unique<Tfrmmain>(nullptr, true);
+        w->firstShow();
+        return w;
+    }
+    QList<qint64> shownKeys(const Tfrmmain& w)
+    {
+        QList<qint64> keys;
+        for (int r = 0; r < w.movements()->rowCount(); ++r) keys << w.movements()->keyAt(r);
+        return keys;
+    }
+};
+
+TEST_F(MainWindowTest, MovementsAppearNewestFirstWithThePersonsPhoto)
+{
+    addCard(1, 1234, QStringLiteral("Ayşe"));
+    addCard(2, 77, QStringLiteral("Mehmet"));   // no photo file
+    writePhoto(QStringLiteral("1234"));
+    addMovement(7, 2);
+    addMovement(8, 2);
+    addMovement(10, 1, QStringLiteral("Ayşe Yılmaz"));
+    dm->commit();
+
+    auto w = openWindow();
+    EXPECT_EQ(shownKeys(*w), (QList<qint64>{10, 8, 7}));
+    EXPECT_EQ(w->currentMovementRow(), 0);
+    EXPECT_EQ(w->detail(QStringLiteral("PERADSOYAD"))->text(), QStringLiteral("Ayşe Yılmaz"));
+    EXPECT_EQ(w->detail(QStringLiteral("TARIH"))->text(), QStringLiteral("01.12.2026"));
+    EXPECT_EQ(QFileInfo(w->shownPhotoFile()).fileName(), QStringLiteral("1234.jpg"));
+    EXPECT_FALSE(w->photo()->pixmap().isNull());
+
+    // A new movement arrives: only it is read, and it stands first.
+    const int before = w->movements()->queriesRun();
+    addMovement(11, 2, QStringLiteral("Mehmet Demir"), QStringLiteral("Çıkış"), QStringLiteral("Personel Çıktı Teşekkürler"));
+    w->refreshMovements();
+    EXPECT_EQ(w->movements()->queriesRun(), before + 1);
+    EXPECT_EQ(shownKeys(*w), (QList<qint64>{11, 10, 8, 7}));
+
+    // The person of movement 11 has no photo file: the picture is cleared.
+    w->moveToNewest();
+    EXPECT_EQ(w->detail(QStringLiteral("PERADSOYAD"))->text(), QStringLiteral("Mehmet Demir"));
+    EXPECT_TRUE(w->shownPhotoFile().isEmpty());
+    EXPECT_TRUE(w->photo()->pixmap().isNull());
+}
+
+TEST_F(MainWindowTest, MovementWithoutPersonKeepsThePreviousPicture)
+{
+    addCard(1, 1234, QStringLiteral("Ayşe"));
+    writePhoto(QStringLiteral("1234"));
+    addMovement(5, QVariant(QMetaType(QMetaType::Int)), QStringLiteral("Bilinmeyen"));
+    addMovement(6, 1);
+    auto w = openWindow();
+    ASSERT_EQ(QFileInfo(w->shownPhotoFile()).fileName(), QStringLiteral("1234.jpg"));
+    w->setCurrentMovementRow(1);   // movement 5, empty PERSIRA
+    EXPECT_EQ(w->detail(QStringLiteral("PERADSOYAD"))->text(), QStringLiteral("Bilinmeyen"));
+    EXPECT_EQ(QFileInfo(w->shownPhotoFile()).fileName(), QStringLiteral("1234.jpg"));
+    EXPECT_FALSE(w->photo()->pixmap().isNull());
+}
+
+TEST_F(MainWindowTest, MissingPhotoFolderIsCreatedAndEmptyEnrolNumberClears)
+{
+    addCard(1, QVariant(QMetaType(QMetaType::Int)), QStringLiteral("Numarasız"));
+    addMovement(3, 1);
+    ASSERT_FALSE(QDir(paths::photoFolder()).exists());
+    auto w = openWindow();
+    EXPECT_TRUE(QDir(paths::photoFolder()).exists());
+    w->showCurrentMovement();   // the folder is there now; the person has no enrol number
+    EXPECT_TRUE(w->photo()->pixmap().isNull());
+}
+
+TEST_F(MainWindowTest, RowColourFollowsTheKeyNotThePosition)
+{
+    for (qint64 k : {7, 8, 10}) addMovement(k, 1);
+    auto w = openWindow();
+    const struct {
+        qint64 key;
+        QColor colour;
+    } cases[] = {{7, QColor(0xEB, 0xEB, 0xEB)}, {8, QColor(Qt::white)}, {10, QColor(Qt::white)}};
+    for (const auto& c : cases) {
+        const int row = w->movements()->rowOfKey(c.key);
+        ASSERT_GE(row, 0);
+        for (int col = 0; col < w->movements()->columnCount(); ++col) {
+            EXPECT_EQ(w->movements()->index(row, col).data(Qt::BackgroundRole).value<QColor>(), c.colour) << c.key;
+            EXPECT_EQ(w->movements()->index(row, col).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ListReadsPagesByKeyAndRefreshesOnlyNewRows)
+{
+    QSqlQuery q = dm->prepare(QStringLiteral("INSERT INTO ISLEM (SIRAKOD, PERADSOYAD) VALUES (?, 'X')"));
+    for (int k = 1; k <= 250; ++k) {
+        q.bindValue(0, k);
+        Tdm::execPrepared(q);
+    }
+    dm->commit();
+    auto w = openWindow();
+    MovementListModel* m = w->movements();
+    EXPECT_EQ(m->rowCount(), MovementListModel::PageSize);
+    EXPECT_EQ(m->keyAt(0), 250);
+    ASSERT_TRUE(m->canFetchMore({}));
+    m->fetchMore({});
+    m->fetchMore({});
+    EXPECT_EQ(m->rowCount(), 250);
+    EXPECT_EQ(m->keyAt(249), 1);
+    EXPECT_FALSE(m->canFetchMore({}));
+
+    // A commit between pages loses nothing: every page was read to its end.
+    dm->commit();
+    EXPECT_EQ(m->rowCount(), 250);
+
+    // More than a page of new movements: the list starts again from the newest.
+    q = dm->prepare(QStringLiteral("INSERT INTO ISLEM (SIRAKOD, PERADSOYAD) VALUES (?, 'X')"));
+    for (int k = 251; k <= 400; ++k) {
+        q.bindValue(0, k);
+        Tdm::execPrepared(q);
+    }
+    w->refreshMovements();
+    EXPECT_EQ(m->rowCount(), MovementListModel::PageSize);
+    EXPECT_EQ(m->keyAt(0), 400);
+}
+
+TEST_F(MainWindowTest, DeleteRowRemovesTheNewestAtOnceWithoutQuestionOrCommit)
+{
+    for (qint64 k : {1, 2, 3}) addMovement(k, 1);
+    dm->commit();
+    auto w = openWindow();
+    ASSERT_EQ(w->movements()->keyAt(0), 3);
+    w->deleteCurrentMovement();
+    EXPECT_TRUE(testing_support::messages().texts.isEmpty());
+    EXPECT_EQ(shownKeys(*w), (QList<qint64>{2, 1}));
+    EXPECT_EQ(w->currentMovementRow(), 0);
+    EXPECT_EQ(dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ISLEM WHERE SIRAKOD = 3")).toInt(), 0);
+    // Not lasting until the next commit.
+    QSqlDatabase other = otherConnection();
+    QSqlQuery o(other);
+    ASSERT_TRUE(o.exec(QStringLiteral("SELECT COUNT(*) FROM ISLEM WHERE SIRAKOD = 3")));
+    ASSERT_TRUE(o.next());
+    EXPECT_EQ(o.value(0).toInt(), 1);
+}
+
+TEST_F(MainWindowTest, TerminalStatusCellIsLimeOnlyWhenConnected)
+{
+    addTerminal(1, QStringLiteral("Giriş"), QStringLiteral("ZKSOFTWARE"), QStringLiteral("Parmak İzi Okuyucu"), QStringLiteral("Bağlandı"));
+    addTerminal(2, QStringLiteral("Çıkış"), QStringLiteral("ZKSOFTWARE"), QStringLiteral("Kart Okuyucu"), QString());
+    addTerminal(3, QStringLiteral("Yan Kapı"), QStringLiteral("SMACKBIO"), QString(), QStringLiteral("Bağlanamadı"));
+    auto w = openWindow();
+    QTableWidget* t = w->terminalView();
+    ASSERT_EQ(t->rowCount(), 3);
+    EXPECT_EQ(t->item(0, 0)->text(), QStringLiteral("Giriş"));
+    EXPECT_EQ(t->item(0, 3)->background().color(), QColor(0x00, 0xFF, 0x00));
+    EXPECT_FALSE(t->item(0, 3)->icon().isNull());
+    EXPECT_EQ(t->item(1, 3)->background().color(), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(t->item(2, 3)->background().color(), QColor(0xFF, 0x00, 0x00));
+    // The connect-all writes the state into the list only.
+    w->setTerminalValue(1, QStringLiteral("ACIKLAMA"), QStringLiteral("Bağlandı"));
+    EXPECT_EQ(t->item(1, 3)->background().color(), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(w->terminalRecord(1).value(QStringLiteral("ACIKLAMA")).toString(), QStringLiteral("Bağlandı"));
+}
+
+TEST_F(MainWindowTest, HeadingShowsTheCompanyTitleOfTheSettingsRow)
+{
+    dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI) VALUES (2, 'İkinci')"));
+    dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI) VALUES (1, 'Velmora Tekstil')"));
+    auto w = openWindow();
+    EXPECT_EQ(w->headingText(), QStringLiteral("VELMORA PERSONEL DEVAM KONTROL PROGRAMI - Velmora Tekstil "));
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("VELMORA PERSONEL DEVAM KONTROL PROGRAMI (PARMAK İZİ - KART - YÜZ OKUMALI TURNİKE GEÇİŞ SİSTEMLİ)"));
+}
+
+TEST_F(MainWindowTest, FirstShowConnectsTerminalsAndRegistersTheEvent)
+{
+    int connects = 0;
+    mainWindowHooks().connectAll = [&](Tfrmmain&) { ++connects; dm->DeviceKind = 4; };
+    auto w = openWindow();
+    mainWindowHooks() = MainWindowHooks();
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(dm->DeviceKind, 4);
+    EXPECT_TRUE(w->eventListenerRegistered());
+}
+
+TEST_F(MainWindowTest, PausedCommandDerivesTheModeFromTheCurrentTerminalRow)
+{
+    const struct {
+        const char* brand;
+        const char* reader;
+        int expected;
+    } cases[] = {
+        {"ZKSOFTWARE", "Parmak İzi Okuyucu", 1},
+        {"SMACKBIO", "", 2},
+        {"ZKSOFTWARE", "Kart Okuyucu", 4},
+        {"MAGICPASS", "Kart Okuyucu", 0},
+    };
+    int slot = 0;
+    for (const auto& c : cases)
+        addTerminal(++slot, QStringLiteral("T%1").arg(slot), QString::fromUtf8(c.brand), QString::fromUtf8(c.reader), QString());
+    auto w = openWindow();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        w->setCurrentTerminalRow(i);
+        dm->DeviceKind = 1;
+        int modeInside = -1;
+        MenuCommand cmd{QString(), QStringLiteral("test"), [&](QWidget*) { modeInside = dm->DeviceKind; }, true, AfterScreen::Nothing};
+        w->runMenuCommand(cmd);
+        EXPECT_EQ(modeInside, 0) << i;
+        EXPECT_EQ(dm->DeviceKind, cases[i].expected) << i;
+    }
+    // A screen that does not pause leaves the mode as it is.
+    dm->DeviceKind = 4;
+    int modeInside = -1;
+    w->runMenuCommand({QString(), QStringLiteral("report"), [&](QWidget*) { modeInside = dm->DeviceKind; }, false, AfterScreen::Nothing});
+    EXPECT_EQ(modeInside, 4);
+    EXPECT_EQ(dm->DeviceKind, 4);
+    // A screen that fails still resumes polling.
+    w->setCurrentTerminalRow(2);
+    w->runMenuCommand({QString(), QStringLiteral("broken"), [](QWidget*) { throw DbError("bozuk"); }, true, AfterScreen::Nothing});
+    EXPECT_EQ(dm->DeviceKind, 4);
+    EXPECT_TRUE(testing_support::messages().contains(QStringLiteral("bozuk")));
+}
+
+TEST_F(MainWindowTest, NoTerminalsLeavesThePausedModeAtZero)
+{
+    auto w = openWindow();
+    EXPECT_EQ(w->terminalCount(), 0);
+    EXPECT_EQ(w->movements()->rowCount(), 0);
+    dm->DeviceKind = 2;
+    w->runMenuCommand({QString(), QStringLiteral("x"), [](QWidget*) {}, true, AfterScreen::Newest});
+    EXPECT_EQ(dm->DeviceKind, 0);
+}
+
+TEST_F(MainWindowTest, PollingTimerRunsOnlyOnTheOnlineServerAndNeverInsideItself)
+{
+    dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI, TEL1) VALUES (1, 'A', 'Online')"));
+    auto w = openWindow();
+    int polls = 0, mails = 0;
+    w->hooks.pollTick = [&](Tfrmmain& self) {
+        ++polls;
+        self.onTimer1();   // a nested event loop would tick again
+    };
+    w->hooks.mailTick = [&](Tfrmmain&) { ++mails; };
+    dm->MachineRole = QStringLiteral("client");
+    w->onTimer1();
+    w->onTimer2();
+    EXPECT_EQ(polls, 0);
+    EXPECT_EQ(mails, 0);
+    dm->MachineRole = QStringLiteral("server");
+    w->onTimer1();
+    w->onTimer2();
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(mails, 1);
+    dm->IBkoop.setField(QStringLiteral("TEL1"), QStringLiteral("Ofline"));
+    w->onTimer1();
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(w->timer1()->interval(), 600);
+    EXPECT_EQ(w->timer2()->interval(), 1000);
+    EXPECT_TRUE(w->timer1()->isActive());
+}
+
+TEST_F(MainWindowTest, MenuBarHoldsTheTopMenusInOrderAndTheExistingScreens)
+{
+    auto w = openWindow();
+    QStringList tops;
+    for (QAction* a : w->menuBar()->actions()) tops << a->text();
+    EXPECT_EQ(tops, topLevelMenus());
+    for (const char* caption : {"Şirket Tanım", "Kurum Tanım", "Bölüm Tanımı", "Grup Tanım", "Kullanıcı Tanım"})
+        EXPECT_NE(w->menuAction(QString::fromUtf8(caption)), nullptr) << caption;
+}
+
+TEST_F(MainWindowTest, VersionPanelOpensThePresenceScreen)
+{
+    auto w = openWindow();
+    int opened = 0;
+    w->hooks.openPresence = [&](QWidget*) { ++opened; };
+    EXPECT_EQ(w->versionPanel()->text(), QStringLiteral("Versiyon 5.04"));
+    w->openPresence();
+    EXPECT_EQ(opened, 1);
+}
+
+} // namespace
