@@ -1,5 +1,6 @@
 #include "tfrmpuantajparametre.h"
 
+#include "data/database.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "operatorcode.h"
@@ -247,11 +248,16 @@ Tfrmpuantajparametre::Tfrmpuantajparametre(QWidget* parent) : QDialog(parent)
     };
     connect(records_, &RecordController::currentChanged, this, [this] { runCommand(this, [this] { currentPatternChanged(); }); });
     connect(&records_->fields(), &recordkit::FieldBinder::edited, this, [this] { updateShiftLength(); });
-    connect(listView_, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        runCommand(this, [&] { records_->locate(listModel_->record(i.row()).value(QStringLiteral("SIRA"))); });
-    });
+    connect(listView_, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { showPattern(listModel_->record(i.row()).value(QStringLiteral("SIRA"))); });
 
-    records_->addNavigator(bar);
+    const std::pair<const char*, void (Tfrmpuantajparametre::*)()> moves[] = {
+        {"Ilk Kayit", &Tfrmpuantajparametre::ilkKayit},
+        {"Önceki Kayit", &Tfrmpuantajparametre::oncekiKayit},
+        {"Sonraki Kayit", &Tfrmpuantajparametre::sonrakiKayit},
+        {"Son Kayit", &Tfrmpuantajparametre::sonKayit}};
+    for (const auto& [caption, slot] : moves)
+        connect(bar->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, slot);
     bar->addSeparator();
     connect(bar->addAction(QStringLiteral("Yeni Kayit")), &QAction::triggered, this, [this] { yeniKayit(); });
     connect(bar->addAction(QStringLiteral("Kaydet")), &QAction::triggered, this, [this] { kaydet(); });
@@ -264,8 +270,75 @@ Tfrmpuantajparametre::Tfrmpuantajparametre(QWidget* parent) : QDialog(parent)
         records_->reload();
         refreshList();
     });
-    if (records_->set().isEmpty()) yeniKayit();
+    if (records_->set().isEmpty()) runCommand(this, [this] { startNewPattern(); });
 }
+
+QVariant Tfrmpuantajparametre::currentPattern() const
+{
+    if (pending_) return records_->fields().value(QStringLiteral("SIRA"));
+    return records_->hasRow() ? records_->currentKey() : QVariant();
+}
+
+void Tfrmpuantajparametre::startNewPattern()
+{
+    // The number shown is the one the row-number rule will hand out; it is taken only when
+    // the pattern is saved, so an abandoned new pattern uses up no number.
+    const QString seq = database::rowNumberSequenceName(QStringLiteral("GUNLUKPUANTAJ"), QStringLiteral("SIRA"));
+    const qint64 coming = dm->scalar(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(seq)).toLongLong() + 1;
+    QVariantMap values = patterns::newPatternValues();
+    values.insert(QStringLiteral("SIRA"), coming);
+    records_->fields().load(values);
+    pending_ = true;
+    length_->clear();
+    currentPatternChanged();
+    name_->setFocus();
+}
+
+bool Tfrmpuantajparametre::saveNewPattern()
+{
+    const QString problem = records_->check(records_->fields());
+    if (!problem.isEmpty()) {
+        msg::warning(this, problem);
+        return false;
+    }
+    QVariantMap values = records_->fields().values();
+    const qint64 key = dm->nextRowNumber(QStringLiteral("GUNLUKPUANTAJ"), QStringLiteral("SIRA"));
+    values.insert(QStringLiteral("SIRA"), key);
+    records_->set().insert(values);
+    dm->commit();
+    pending_ = false;
+    records_->reload(key);
+    refreshList();
+    return true;
+}
+
+bool Tfrmpuantajparametre::leaveNewPattern()
+{
+    if (!pending_) return false;
+    if (!name_->text().trimmed().isEmpty()) return saveNewPattern();
+    pending_ = false;
+    records_->fields().load(records_->set().current());
+    return false;
+}
+
+void Tfrmpuantajparametre::move(const std::function<bool()>& step)
+{
+    runCommand(this, [&] {
+        finishEdits();
+        if (pending_) {
+            leaveNewPattern();
+            if (pending_) return;
+            currentPatternChanged();
+        }
+        step();
+    });
+}
+
+void Tfrmpuantajparametre::ilkKayit() { move([this] { return records_->first(); }); }
+void Tfrmpuantajparametre::oncekiKayit() { move([this] { return records_->prior(); }); }
+void Tfrmpuantajparametre::sonrakiKayit() { move([this] { return records_->next(); }); }
+void Tfrmpuantajparametre::sonKayit() { move([this] { return records_->last(); }); }
+void Tfrmpuantajparametre::showPattern(const QVariant& key) { move([this, key] { return records_->locate(key); }); }
 
 TimeField* Tfrmpuantajparametre::timeEdit(const QString& column) const
 {
@@ -298,7 +371,7 @@ void Tfrmpuantajparametre::tidyTimes()
 
 void Tfrmpuantajparametre::updateShiftLength()
 {
-    if (records_->currentKey().toLongLong() <= 0) return;
+    if (currentPattern().toLongLong() <= 0) return;
     // A night pattern (end before start) leaves the text of the last pattern shown.
     const QString text =
         timeutil::shiftLengthText(timeEdit(QStringLiteral("GIRISSAATI"))->time(), timeEdit(QStringLiteral("CIKISSAATI"))->time());
@@ -308,8 +381,9 @@ void Tfrmpuantajparametre::updateShiftLength()
 void Tfrmpuantajparametre::currentPatternChanged()
 {
     tidyTimes();
-    const QVariant key = records_->currentKey();
-    if (!records_->hasRow() || key.toLongLong() <= 0) {
+    const QVariant key = currentPattern();
+    if (pending_ || key.toLongLong() <= 0) {
+        updateShiftLength();
         payroll_->select(QStringLiteral("SELECT * FROM GUNLUKPUANTAJBORDRO WHERE 1 = 0"));
         breaks_->select(QStringLiteral("SELECT * FROM PERSONELMOLATANIM WHERE 1 = 0"));
         shownKey_ = QVariant();
@@ -335,26 +409,28 @@ void Tfrmpuantajparametre::yeniKayit()
 {
     runCommand(this, [this] {
         finishEdits();
-        if (!records_->leaveRow()) return;
+        if (pending_) {
+            leaveNewPattern();
+            if (pending_) return;
+        } else if (!records_->leaveRow()) {
+            return;
+        }
         dm->commit();
-        const qint64 key = dm->nextRowNumber(QStringLiteral("GUNLUKPUANTAJ"), QStringLiteral("SIRA"));
-        QVariantMap values = patterns::newPatternValues();
-        values.insert(QStringLiteral("SIRA"), key);
-        records_->set().insert(values);
-        dm->commit();
-        records_->reload(key);
-        refreshList();
-        name_->setFocus();
+        startNewPattern();
     });
 }
 
 void Tfrmpuantajparametre::kaydet()
 {
     runCommand(this, [this] {
-        if (!records_->hasRow() || name_->text().trimmed().isEmpty()) return;
+        if (name_->text().trimmed().isEmpty()) return;
         finishEdits();
-        if (!records_->post()) return;
-        dm->commit();
+        if (pending_) {
+            if (!saveNewPattern()) return;
+        } else {
+            if (!records_->hasRow() || !records_->post()) return;
+            dm->commit();
+        }
         tidyTimes();
         refreshList();
         msg::info(this, QStringLiteral("Bilgileri Kayıt Edildi"));
@@ -365,6 +441,14 @@ void Tfrmpuantajparametre::sil()
 {
     runCommand(this, [this] {
         finishEdits();
+        if (pending_) {
+            // A new pattern not yet saved is only dropped.
+            if (!msg::confirmDelete(this)) return;
+            pending_ = false;
+            records_->reload(records_->currentKey());
+            if (records_->set().isEmpty()) startNewPattern();
+            return;
+        }
         if (!records_->deleteCurrent()) return;
         dm->commit();
         refreshList();
@@ -374,9 +458,11 @@ void Tfrmpuantajparametre::sil()
 void Tfrmpuantajparametre::bordroEkle()
 {
     runCommand(this, [this] {
-        const QVariant pattern = records_->currentKey();
-        if (!records_->hasRow() || pattern.toLongLong() <= 0) return;
         finishEdits();
+        // Rows can only be attached to a saved pattern: a named new one is saved first.
+        if (pending_ && !leaveNewPattern()) return;
+        const QVariant pattern = currentPattern();
+        if (!records_->hasRow() || pattern.toLongLong() <= 0) return;
         const qint64 sira = dm->nextRowNumber(QStringLiteral("GUNLUKPUANTAJBORDRO"), QStringLiteral("SIRA"));
         auto timeOf = [](TimeField* f) { return f->time().isValid() ? QVariant(f->time()) : QVariant(QMetaType(QMetaType::QTime)); };
         dm->exec(QStringLiteral("INSERT INTO GUNLUKPUANTAJBORDRO (SIRA, KARTID, BASLAMASAATI, BITISSAATI, CARPAN, UCRET) "
@@ -408,9 +494,11 @@ void Tfrmpuantajparametre::bordroSil()
 void Tfrmpuantajparametre::molaEkle()
 {
     runCommand(this, [this] {
-        const QVariant pattern = records_->currentKey();
-        if (!records_->hasRow() || pattern.toLongLong() <= 0) return;
         finishEdits();
+        // Rows can only be attached to a saved pattern: a named new one is saved first.
+        if (pending_ && !leaveNewPattern()) return;
+        const QVariant pattern = currentPattern();
+        if (!records_->hasRow() || pattern.toLongLong() <= 0) return;
         const qint64 sira = dm->nextRowNumber(QStringLiteral("PERSONELMOLATANIM"), QStringLiteral("SIRA"));
         dm->exec(QStringLiteral("INSERT INTO PERSONELMOLATANIM (SIRA, KARTID) VALUES (?, ?)"), {sira, pattern});
         currentPatternChanged();
@@ -462,6 +550,7 @@ void Tfrmpuantajparametre::varsayilanPuantajlar()
     runCommand(this, [this] {
         finishEdits();
         if (!patterns::loadDefaultPatterns()) return;
+        pending_ = false;
         records_->reload();
         refreshList();
     });

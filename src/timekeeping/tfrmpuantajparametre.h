@@ -1,5 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <QVariant>
+
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -24,6 +27,17 @@ public:
     explicit Tfrmpuantajparametre(QWidget* parent = nullptr);
 
     recordkit::RecordController& records() { return *records_; }
+    // A new pattern is shown with the number it will get and written by "Kaydet" once it has
+    // a name; until then it is only on the screen.
+    bool isNewPattern() const { return pending_; }
+    // The number of the pattern shown (the coming number of a new pattern).
+    QVariant currentPattern() const;
+    // Navigation in the patterns (top bar and list); a typed new pattern is saved first.
+    void ilkKayit();
+    void oncekiKayit();
+    void sonrakiKayit();
+    void sonKayit();
+    void showPattern(const QVariant& key);
     recordkit::GridTable& payrollRows() { return *payroll_; }
     recordkit::GridTable& breaks() { return *breaks_; }
     QTableView* payrollView() const { return payrollView_; }
@@ -64,6 +78,12 @@ private:
     void updateShiftLength();
     void finishEdits();
     void tidyTimes();
+    void startNewPattern();
+    // Saves a named new pattern or drops an unnamed one; true when a new pattern was saved.
+    bool leaveNewPattern();
+    bool saveNewPattern();
+    void move(const std::function<bool()>& step);
+    bool pending_ = false;
     recordkit::RecordController* records_;
     recordkit::ListModel* listModel_;
     recordkit::GridTable* payroll_;
