@@ -72,11 +72,22 @@ Tfrmsmshesaptanim::Tfrmsmshesaptanim(QWidget* parent) : QDialog(parent)
     openTable();
 }
 
+std::function<void(QWidget*)>& Tfrmsmshesaptanim::translateToEnglish()
+{
+    static std::function<void(QWidget*)> translate;
+    return translate;
+}
+
 void Tfrmsmshesaptanim::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (placed_) return;
     placed_ = true;
+    if (dm && dm->isOpen() && translateToEnglish()) {
+        if (!dm->IBkoop.isOpen()) runCommand(this, [] { dm->IBkoop.open(); });
+        const QString language = dm->IBkoop.text(QStringLiteral("TEL3"));
+        if (language == QStringLiteral("İngilizce") || language == QStringLiteral("Ingilizce")) translateToEnglish()(this);
+    }
     // The screen sits in the bottom-right corner, like the main window.
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect area = s->availableGeometry();

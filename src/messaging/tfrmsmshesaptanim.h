@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QToolButton;
@@ -14,6 +16,10 @@ class Tfrmsmshesaptanim : public QDialog {
     Q_OBJECT
 public:
     explicit Tfrmsmshesaptanim(QWidget* parent = nullptr);
+
+    // The English caption switch, called at show when the settings row's language is
+    // "İngilizce" or "Ingilizce"; the program sets it where the caption table lives.
+    static std::function<void(QWidget* screen)>& translateToEnglish();
 
     enum class Mode { Browse, Edit, Insert };
     Mode mode() const { return mode_; }

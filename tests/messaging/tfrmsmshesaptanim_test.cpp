@@ -137,3 +137,24 @@ TEST_F(AccountScreenTest, OnlyTheFirstRowSends)
     EXPECT_EQ(first->sira, 2);
     EXPECT_EQ(first->kind, "Cmfcell");
 }
+
+TEST_F(AccountScreenTest, EnglishCaptionsOnlyWhenTheLanguageSaysSo)
+{
+    dm->exec("INSERT INTO KOOPERATIF (BLGLKODU, TEL3) VALUES (1, ?)", {QStringLiteral("Türkçe")});
+    int calls = 0;
+    Tfrmsmshesaptanim::translateToEnglish() = [&](QWidget*) { ++calls; };
+    struct Case {
+        QString language;
+        int calls;
+    } cases[] = {{QStringLiteral("Türkçe"), 0}, {"ingilizce", 0}, {"Ingilizce ", 0}, {"Ingilizce", 1},
+                 {QStringLiteral("İngilizce"), 1}};
+    for (const Case& c : cases) {
+        dm->exec("UPDATE KOOPERATIF SET TEL3 = ? WHERE BLGLKODU = 1", {c.language});
+        dm->IBkoop.open();
+        calls = 0;
+        Tfrmsmshesaptanim screen;
+        screen.show();
+        EXPECT_EQ(calls, c.calls) << c.language.toStdString();
+    }
+    Tfrmsmshesaptanim::translateToEnglish() = {};
+}
