@@ -674,6 +674,33 @@ void GridTable::setValue(int row, const QString& column, const QVariant& v)
     loading_ = false;
 }
 
+// ---- DateDelegate ---------------------------------------------------------------------
+
+QString DateDelegate::displayText(const QVariant& value, const QLocale& locale) const
+{
+    if (value.metaType().id() == QMetaType::QDate) return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return QStyledItemDelegate::displayText(value, locale);
+}
+
+QWidget* DateDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* e = new QDateEdit(parent);
+    e->setCalendarPopup(true);
+    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return e;
+}
+
+void DateDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const QDate d = index.data(Qt::EditRole).toDate();
+    static_cast<QDateEdit*>(editor)->setDate(d.isValid() ? d : QDate::currentDate());
+}
+
+void DateDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    model->setData(index, static_cast<QDateEdit*>(editor)->date(), Qt::EditRole);
+}
+
 // ---- PhotoPanel -----------------------------------------------------------------------
 
 PhotoPanel::PhotoPanel(QWidget* parent, bool withLine) : QWidget(parent)

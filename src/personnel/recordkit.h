@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -257,6 +258,17 @@ private:
     std::vector<Column> columns_;
     std::vector<QVariantMap> rows_;
     bool loading_ = false;
+};
+
+// A date column of a grid: shown as dd.MM.yyyy, edited with a calendar.
+class DateDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
 
 // The picture of a person from the photo folder, with the line "Parmak İzi-Kart No : ".

@@ -495,6 +495,7 @@ QWidget* Tfrmkart::buildNotesPage()
     auto* box = new QVBoxLayout(page);
     auto* note = lineEdit(page, 120);
     card_->fields().bind(QStringLiteral("OZELNOT1"), note);
+    box->addWidget(new QLabel(QStringLiteral("Özel Notlar"), page));
     box->addWidget(note);
     box->addStretch(1);
     return page;
@@ -560,6 +561,7 @@ QWidget* Tfrmkart::buildPlanPage()
                                      this);
     planView_ = new QTableView(page);
     planView_->setModel(plan_);
+    planView_->setItemDelegateForColumn(1, new recordkit::DateDelegate(planView_));
     planView_->setItemDelegateForColumn(2, new PatternDelegate(&patterns_, planView_));
     planView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     planView_->setSelectionMode(QAbstractItemView::SingleSelection);
