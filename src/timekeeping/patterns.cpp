@@ -1,5 +1,6 @@
 #include "patterns.h"
 
+#include "data/database.h"
 #include "data/tdm.h"
 
 #include <QStringList>
@@ -100,13 +101,18 @@ bool loadDefaultPayrollItems()
     if (dm->scalar(QStringLiteral("SELECT COUNT(*) FROM BORDROTANIM")).toInt() > 0) return false;
     int n = 0;
     const DefaultPayrollItem* rows = defaultPayrollItems(&n);
-    qint64 sira = dm->reserveRowNumbers(QStringLiteral("BORDROTANIM"), QStringLiteral("SIRA"), n);
+    // Items are referred to by name, never by row number, so the defaults take the numbers
+    // 1 … 12 as their codes; the row-number sequence is moved past them so that later items
+    // do not meet them.
+    const QString seq = database::rowNumberSequenceName(QStringLiteral("BORDROTANIM"), QStringLiteral("SIRA"));
+    const qint64 handedOut = dm->scalar(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(seq)).toLongLong();
+    if (handedOut < n) dm->reserveRowNumbers(QStringLiteral("BORDROTANIM"), QStringLiteral("SIRA"), n - handedOut);
     auto flag = [](bool on) { return on ? kTrue : QStringLiteral(""); };
     for (int i = 0; i < n; ++i) {
         const DefaultPayrollItem& r = rows[i];
         dm->exec(QStringLiteral("INSERT INTO BORDROTANIM (SIRA, KOD, ACIKLAMA, GUN, SAAT, UCRET, BORDROTIPI) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {sira++, r.code, QString::fromUtf8(r.name), flag(r.days), flag(r.hours), flag(r.wage),
+                 {r.code, r.code, QString::fromUtf8(r.name), flag(r.days), flag(r.hours), flag(r.wage),
                   QString::fromUtf8(r.type)});
     }
     return true;

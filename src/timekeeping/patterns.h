@@ -35,8 +35,8 @@ QStringList wageNames();
 // table gives 1 … 13 and a table whose patterns were deleted never hands their numbers out
 // again. Throws DbError.
 bool loadDefaultPatterns();
-// Writes the 12 default payroll items (codes 1 … 12) into the shared transaction without
-// committing. Does nothing and returns false when the item table is not empty.
+// Writes the 12 default payroll items (row number and code 1 … 12) into the shared
+// transaction without committing. Does nothing and returns false when the item table is not empty.
 bool loadDefaultPayrollItems();
 
 } // namespace patterns

@@ -115,3 +115,12 @@ TEST_F(PatternDefaultsTest, DefaultPayrollItemsFillAnEmptyTableOnce)
     EXPECT_FALSE(patterns::loadDefaultPayrollItems());
     EXPECT_EQ(count("BORDROTANIM"), 12);
 }
+
+TEST_F(PatternDefaultsTest, DefaultPayrollItemsKeepTheirNumbersAfterANumberWasTaken)
+{
+    // The item editor takes a number for the new item it shows on an empty table.
+    EXPECT_EQ(dm->nextRowNumber("BORDROTANIM", "SIRA"), 1);
+    ASSERT_TRUE(patterns::loadDefaultPayrollItems());
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM BORDROTANIM WHERE SIRA = KOD").toInt(), 12);
+    EXPECT_EQ(dm->nextRowNumber("BORDROTANIM", "SIRA"), 13);
+}
