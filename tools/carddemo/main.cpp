@@ -5,7 +5,9 @@
 #include "data/config.h"
 #include "data/paths.h"
 #include "data/tdm.h"
+#include "personnel/idcards.h"
 #include "personnel/tfrmkart.h"
+#include "reports/reportrenderer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -123,6 +125,17 @@ int main(int argc, char** argv)
     screen.chooseSearchRow(1);
     screen.pages()->setCurrentIndex(0);
     shoot("chosen");
+    // The two ID cards of the first card, as the preview draws them.
+    for (bool visitor : {false, true}) {
+        idcards::CardLayout layout;
+        QString error;
+        if (!idcards::loadLayout(visitor, layout, &error)) continue;
+        QImage photo(paths::findPhoto("101"));
+        const auto doc = idcards::buildDocument(layout, idcards::cardOfEnrolNumber("101"), {{"UNVANI", "VELMORA GIDA A.Ş."}}, QImage(),
+                                                photo, paths::idCardFolder());
+        report::ReportRenderer r(doc);
+        if (r.pageCount() > 0) r.pageImage(0, 300).save(QStringLiteral("%1/%2-idcard%3.png").arg(shotDir).arg(++n, 2, 10, QLatin1Char('0')).arg(int(visitor)));
+    }
     std::printf("%d pictures in %s\n", n, qPrintable(shotDir));
     return 0;
 }
