@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -820,6 +821,18 @@ void Tfrmkart::reloadLists()
                             .arg(QString::fromLatin1(l.table), QString::fromLatin1(l.person), QString::fromLatin1(l.date),
                                  QString::fromLatin1(l.key)),
                         {sira});
+    }
+    // Entry and exit, and the arrival and leaving texts, carry an icon each.
+    const QIcon in = style()->standardIcon(QStyle::SP_ArrowForward), out = style()->standardIcon(QStyle::SP_ArrowBack),
+                late = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (int r = 0; r < movements_->rowCount(); ++r) {
+        QStandardItem* kind = movements_->item(r, 2);
+        if (kind->text() == QStringLiteral("Giriş")) kind->setIcon(in);
+        else if (kind->text() == QStringLiteral("Çıkış")) kind->setIcon(out);
+        QStandardItem* state = movements_->item(r, 8);
+        if (state->text() == QStringLiteral("Personel Geldi Teşekkürler")) state->setIcon(in);
+        else if (state->text() == QStringLiteral("Personel Çıktı Teşekkürler")) state->setIcon(out);
+        else if (state->text() == QStringLiteral("Personel Geç Geldi")) state->setIcon(late);
     }
 }
 

@@ -7,7 +7,9 @@
 #include "data/tdm.h"
 #include "personnel/idcards.h"
 #include "personnel/tfrmkart.h"
+#include "personnel/personnelscreens.h"
 #include "reports/reportrenderer.h"
+#include "timekeeping/timekeepingscreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,6 +98,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The screens this one opens, as the program registers them.
+    personnel::registerScreens();
+    timekeeping::registerScreens();
     Tfrmkart screen;
     if (!shots) {
         screen.exec();

@@ -1,0 +1,28 @@
+#include "personnelscreens.h"
+
+#include "screenopeners.h"
+#include "tfrmkart.h"
+#include "tfrmkartarama.h"
+#include "tform_main.h"
+
+namespace personnel {
+
+namespace {
+template <class Screen>
+void add(const char* name)
+{
+    screens::registerOpener(QString::fromLatin1(name), [](QWidget* parent) {
+        Screen screen(parent);
+        screen.exec();
+    });
+}
+} // namespace
+
+void registerScreens()
+{
+    add<Tfrmkart>("Tfrmkart");
+    add<Tfrmkartarama>("Tfrmkartarama");
+    add<TForm_Main>("TForm_Main");
+}
+
+} // namespace personnel
