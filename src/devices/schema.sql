@@ -22,7 +22,8 @@ CREATE TABLE BAGLANTI (
 );
 CREATE INDEX BAGLANTI_SIRA ON BAGLANTI (SIRA);
 
--- Movements: one row per entry or exit of a person. SIRAKOD is the movement number.
+-- Movements: one row per entry or exit of a person. SIRAKOD is the movement number. The text
+-- columns copied from the card, the terminal and the plan are as wide as their sources.
 CREATE TABLE ISLEM (
   SIRAKOD INTEGER,
   TARIH DATE,
@@ -35,17 +36,17 @@ CREATE TABLE ISLEM (
   PERSIRA INTEGER,
   PERCEPTEL VARCHAR(80),
   PERSONELNO VARCHAR(80),
-  PERADSOYAD VARCHAR(80),
+  PERADSOYAD VARCHAR(170),
   KURUMAD VARCHAR(100),
-  GRUBU VARCHAR(90),
+  GRUBU VARCHAR(100),
   DURUM VARCHAR(30),
   SAAT TIME,
-  CIHAZ VARCHAR(40),
+  CIHAZ VARCHAR(120),
   DEPARTMAN VARCHAR(100),
-  BOLUMU VARCHAR(80),
+  BOLUMU VARCHAR(100),
   SERVIS VARCHAR(100),
   KAPI VARCHAR(80),
-  PERSICIL VARCHAR(40),
+  PERSICIL VARCHAR(100),
   ERKEN VARCHAR(20),
   GEC VARCHAR(20),
   PERPARMAKNO INTEGER
@@ -58,3 +59,5 @@ CREATE INDEX ISLEM_PERSIRA ON ISLEM (PERSIRA);
 -- time, terminal) and the person's last movement since yesterday.
 CREATE INDEX ISLEM_PASS ON ISLEM (PERSIRA, TARIH, SAAT, CIHAZ);
 -- ROWNUMBER ISLEM SIRAKOD
+-- The repeated-pass check of slot 1 looks for the enrol number's movements of a day.
+CREATE INDEX ISLEM_PERPARMAKNO ON ISLEM (PERPARMAKNO, TARIH);

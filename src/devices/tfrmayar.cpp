@@ -104,7 +104,7 @@ void Tfrmayar::buildLayout()
     cbMarka->addItems({kZkBrand, kSmackbioBrand});
     edSira = new QLineEdit(this);
     edCihazAdi = new QLineEdit(this);
-    edCihazAdi->setMaxLength(40);
+    edCihazAdi->setMaxLength(120);
     cbBagTip = new QComboBox(this);
     cbBagTip->addItems({kEthernet, kSerial, QString()});
     cbOkuyucu = new QComboBox(this);

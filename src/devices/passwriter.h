@@ -1,0 +1,97 @@
+#pragma once
+#include "passjournal.h"
+#include "passrules.h"
+#include "terminalrows.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMetaObject>
+#include <QSqlQuery>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// One pass record as a download hands it over.
+struct PassRecord {
+    QString enrolNo;        // as the terminal gave it
+    int machineNo = 0;      // journalled machine number
+    int inOutMode = 0;      // journalled mode
+    QDate date;
+    QTime time;
+    int code = 0;
+};
+
+// Which variants of the rules a download applies.
+struct PassVariants {
+    enum class Late { GraceMark, Duration, GraceAmount };
+    Late late = Late::Duration;
+    bool earlyLeaving = false;
+    bool fallback = false;              // directions none of the three: opposite of the last movement
+    bool repeatedPassCheck = false;     // drop a pass within the hour after the same person's movement
+    bool codeRuleOnEmpty = false;       // empty direction: code 1587 entry, others exit
+    bool asciiToggle = false;           // "Giris / Çikis" toggles too
+    bool dayTurnStartsTheDay = false;   // toggle: "today" starts at the day-turn time, not 04:00:00
+    bool noDayTurnGoesByYesterday = false;  // toggle without a day-turn time: opposite of the last movement
+    bool toggleByYesterdayOnly = false; // toggle: always the opposite of the last movement since yesterday
+    bool keepEntryOnToggledExit = true;
+};
+
+// What became of one record.
+enum class PassOutcome {
+    Written,        // a movement was written
+    NoCard,         // journalled; no card carries the enrol number
+    Duplicate,      // its movement exists already
+    Repeated,       // dropped by the repeated-pass check
+    Failed,         // journalled, but could not become a movement (bad number, database error)
+    NotJournalled,  // the journal could not be written: the record is not safe
+};
+
+// The per-record procedure: journal line, person lookup, movement row with kind, marks and
+// shift name. Keeps what it has read (cards, plans) for the length of one download pass.
+class PassWriter {
+public:
+    PassWriter(PassJournal& journal, int graceMinutes);
+    ~PassWriter();
+    PassWriter(const PassWriter&) = delete;
+    PassWriter& operator=(const PassWriter&) = delete;
+
+    PassOutcome write(const TerminalRow& terminal, const PassVariants& variants, const PassRecord& record,
+                      Movement* written = nullptr);
+    // Why the last record failed.
+    QString lastError() const { return lastError_; }
+    // The last written row had a direction the rules do not cover and was taken as an entry.
+    bool lastWasGuessed() const { return guessed_; }
+
+private:
+    struct Card {
+        int sira = 0;
+        int parmak = 0;
+        QString name;
+        QString cepTel, personelNo, kurum, grubu, departman, bolum, servis;
+        QTime giris, cikis;
+    };
+    const std::optional<Card>& card(int enrolNo);
+    QString shiftName(int kart, const QDate& date);
+    std::optional<QTime> dayTurn(int kart, const QDate& date);
+    std::optional<passrules::Kind> lastToday(int kart, const QDate& date, const QTime& after);
+    std::optional<passrules::Kind> lastSinceYesterday(int kart, const QDate& date);
+    bool exists(int kart, const QString& terminal, const QDate& date, const QTime& time);
+    bool repeated(int enrolNo, const QDate& date, const QTime& time);
+    void decide(const TerminalRow& terminal, const PassVariants& v, const PassRecord& r, const Card& c, Movement& m);
+    void insert(const Movement& m);
+    // Statements are prepared in a transaction; after a commit they are prepared again.
+    void prepare();
+
+    QMetaObject::Connection committed_;
+    bool stale_ = true;
+
+    PassJournal& journal_;
+    int grace_ = 0;
+    QString lastError_;
+    bool guessed_ = false;
+    QHash<int, std::optional<Card>> cards_;
+    QHash<QString, QString> shifts_;
+    QHash<QString, std::optional<QTime>> dayTurns_;
+    QSqlQuery qCard_, qShift_, qDayTurn_, qLastToday_, qLastSince_, qExists_, qRepeated_, qInsert_;
+};

@@ -1,0 +1,499 @@
+#include "terminalpoller.h"
+
+#include "data/tdm.h"
+#include "passjournal.h"
+#include "passsmshook.h"
+#include "terminalfactory.h"
+#include "terminalrules.h"
+
+#include <QHash>
+
+#include <functional>
+
+using namespace terminal;
+using passrules::kCodeLimit;
+
+namespace {
+
+// Marks the poller busy for the length of a call; nested calls keep the outer mark.
+class BusyMark {
+public:
+    explicit BusyMark(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~BusyMark() { flag_ = was_; }
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+QString recordKey(const PassRecord& r)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(r.enrolNo, r.date.toString(Qt::ISODate), r.time.toString(Qt::ISODate))
+        .arg(r.code)
+        .arg(r.inOutMode);
+}
+
+QString terminalName(const TerminalRow& row)
+{
+    return row.cihazAdi.trimmed().isEmpty() ? QStringLiteral("%1. cihaz").arg(row.sira) : row.cihazAdi;
+}
+
+// Rows written between two commits at most: a batch keeps the guarantee that a terminal's log
+// is erased only after its movements are committed.
+constexpr int kCommitEvery = 500;
+
+} // namespace
+
+// What one download pass keeps from record to record.
+struct TerminalPoller::Run {
+    PassJournal journal;
+    std::unique_ptr<PassWriter> writer;
+    QString giris, cikis, shiftless;
+    std::vector<Movement> pendingSms;
+    int uncommitted = 0;
+    // Per terminal, said once after it.
+    int failed = 0;
+    int guessed = 0;
+    QString firstError;
+    bool notJournalled = false;
+    QString lostLink;
+};
+
+TerminalPoller::TerminalPoller(QObject* parent) : QObject(parent) {}
+
+TerminalPoller::~TerminalPoller() = default;
+
+ZkTerminal& TerminalPoller::zk(int number)
+{
+    auto& slot = zk_[number];
+    if (!slot) {
+        TerminalRow row;
+        for (const TerminalRow& r : rows_)
+            if (r.sira == number) row = r;
+        slot = TerminalFactory::current().makeZk(row, QStringLiteral("CZKEM%1").arg(number));
+    }
+    return *slot;
+}
+
+SbTerminal& TerminalPoller::sb(int number)
+{
+    auto& slot = sb_[number];
+    if (!slot) {
+        TerminalRow row;
+        for (const TerminalRow& r : rows_)
+            if (r.sira == number) row = r;
+        slot = TerminalFactory::current().makeSb(row, QStringLiteral("SBXPC%1").arg(number));
+    }
+    return *slot;
+}
+
+QString TerminalPoller::tel1()
+{
+    if (!dm->IBkoop.isOpen()) dm->IBkoop.open();
+    return dm->IBkoop.text(QStringLiteral("TEL1"));
+}
+
+void TerminalPoller::pause()
+{
+    dm->DeviceKind = Paused;
+}
+
+void TerminalPoller::deriveMode(int slot)
+{
+    try {
+        if (const auto row = terminalRowOfSlot(slot)) dm->DeviceKind = terminal::deriveMode(row->password, row->portNo, dm->DeviceKind);
+    } catch (const std::exception& e) {
+        emit statusMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+void TerminalPoller::closeSmackbioLinks(int first, int last)
+{
+    for (int k = first; k <= last; ++k) sb(k).CloseLink();
+}
+
+// ---- connect-all ---------------------------------------------------------------------------
+
+void TerminalPoller::btnConnectClick()
+{
+    BusyMark busy(busy_);
+    try {
+        rows_ = readTerminalRows();
+        const QString mark = QStringLiteral("UPDATE  BAGLANTI SET ACIKLAMA='Bağlandı'  WHERE  SIRA=?");
+        if (tel1() != QStringLiteral("Ofline")) {
+            for (const TerminalRow& row : rows_) {
+                try {
+                    bool ok = false;
+                    const int port = row.ipPort.trimmed().toInt(&ok);
+                    if (!ok) {
+                        emit statusMessage(QStringLiteral("%1: port numarası geçersiz (\"%2\"); cihaza bağlanılmadı.")
+                                               .arg(terminalName(row), row.ipPort));
+                        continue;
+                    }
+                    machineNo_ = port;
+                    if (isSerialAddress(row.ipAdres)) {
+                        const int baud = row.baudRate.toInt(&ok);
+                        if (!ok || row.baudRate.isNull()) {
+                            emit statusMessage(QStringLiteral("%1: hız (baud) boş; cihaza bağlanılmadı.").arg(terminalName(row)));
+                            continue;
+                        }
+                        comPortNo_ = serialPortDigit(row.ipAdres);
+                        zk(1).setCommPort(comPortNo_);
+                        zk(1).ConnectOverSerial(comPortNo_, machineNo_, baud);
+                        if (row.password == kZkBrand) dm->DeviceKind = ZkFingerprint;
+                        if (row.password == kSmackbioBrand) dm->DeviceKind = Smackbio;
+                    } else {
+                        machineNo_ = 1;
+                        if (row.password == kZkBrand && row.bagTip != kUsb) {
+                            dm->DeviceKind = ZkFingerprint;
+                            if (isServedSlot(row.sira) && zk(row.sira).ConnectOverTcp(row.ipAdres, port))
+                                dm->exec(mark, {row.sira});
+                        }
+                    }
+                    if (row.password == kSmackbioBrand && row.bagTip != kUsb) {
+                        dm->DeviceKind = Paused;
+                        if (isServedSlot(row.sira)) {
+                            if (row.sira <= 6) sb(row.sira).PrepareLink();
+                            QString address = row.ipAdres;
+                            if (sb(row.sira).OpenTcpLink(row.sira, address, port, 0)) dm->exec(mark, {row.sira});
+                        }
+                    }
+                    if (row.password == kSmackbioBrand && row.bagTip == kUsb && row.sira >= 1 && row.sira <= 4) {
+                        sb(1).OpenUsbLink(row.sira, 0, 0);
+                        dm->exec(mark, {row.sira});
+                    }
+                } catch (const TerminalError& e) {
+                    emit statusMessage(QStringLiteral("%1: %2").arg(terminalName(row), e.text()));
+                }
+            }
+        }
+        dm->commit();
+        if (!rows_.empty()) {
+            const TerminalRow& first = rows_.front();
+            dm->DeviceKind = terminal::deriveMode(first.password, first.portNo, dm->DeviceKind);
+        }
+        lastSlot_ = rows_.empty() ? 0 : rows_.front().sira;
+        emit terminalsChanged();
+    } catch (const std::exception& e) {
+        emit statusMessage(QStringLiteral("Cihazlara bağlanılamadı: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+// ---- polling -------------------------------------------------------------------------------
+
+void TerminalPoller::pollTick()
+{
+    // A tick never runs inside another one (or inside a message one of them shows).
+    if (busy_ || !dm || !dm->isOpen()) return;
+    BusyMark busy(busy_);
+    QString online;
+    try {
+        online = tel1();
+    } catch (const std::exception& e) {
+        emit statusMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (online != QStringLiteral("Online") || dm->MachineRole != QStringLiteral("server")) return;
+    if (dm->DeviceKind == ZkFingerprint) {
+        Button2Click();
+        Button3Click();
+    }
+    if (dm->DeviceKind == Smackbio) {
+        Button3Click();
+        Button2Click();
+    }
+    if (dm->DeviceKind == ZkCard) Button4Click();
+}
+
+void TerminalPoller::offlineManualDownload()
+{
+    if (busy_) return;
+    BusyMark busy(busy_);
+    if (tel1() != QStringLiteral("Ofline")) return;
+    btnConnectClick();
+    Button2Click();
+    Button3Click();
+}
+
+void TerminalPoller::Button2Click()
+{
+    download(ZkFingerprint, &TerminalPoller::zkFingerprint);
+}
+
+void TerminalPoller::Button3Click()
+{
+    download(Smackbio, &TerminalPoller::smackbio);
+}
+
+void TerminalPoller::Button4Click()
+{
+    download(ZkCard, &TerminalPoller::zkCard);
+}
+
+void TerminalPoller::download(int ownMode, void (TerminalPoller::*body)(Run&))
+{
+    BusyMark busy(busy_);
+    const int before = dm->DeviceKind;
+    dm->DeviceKind = Paused;
+    try {
+        if (!dm->IBkoop.isOpen()) dm->IBkoop.open();
+        Run run;
+        run.giris = dm->IBkoop.text(QStringLiteral("GIRIS"));
+        run.cikis = dm->IBkoop.text(QStringLiteral("CIKIS"));
+        run.shiftless = dm->IBkoop.text(QStringLiteral("ADI_SOYADI"));
+        run.writer = std::make_unique<PassWriter>(run.journal, dm->IBkoop.field(QStringLiteral("GECLG")).toInt());
+        rows_ = readTerminalRows();
+        (this->*body)(run);
+        commit(run, true);
+        if (!rows_.empty()) lastSlot_ = rows_.back().sira;
+        dm->DeviceKind = ownMode;
+    } catch (const std::exception& e) {
+        // Polling goes on: the mode the download found is restored.
+        dm->DeviceKind = before;
+        emit statusMessage(QStringLiteral("Cihaz kayıtları alınamadı: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+bool TerminalPoller::writeRecords(Run& run, const TerminalRow& row, const PassVariants& v,
+                                  const std::vector<PassRecord>& records, bool sms)
+{
+    bool safe = true;
+    for (const PassRecord& r : records) {
+        Movement m;
+        switch (run.writer->write(row, v, r, &m)) {
+        case PassOutcome::Written:
+            ++run.uncommitted;
+            if (run.writer->lastWasGuessed()) ++run.guessed;
+            if (sms) run.pendingSms.push_back(m);
+            break;
+        case PassOutcome::Failed:
+            if (run.failed++ == 0) run.firstError = run.writer->lastError();
+            break;
+        case PassOutcome::NotJournalled:
+            safe = false;
+            if (!run.notJournalled) run.firstError = run.writer->lastError();
+            run.notJournalled = true;
+            break;
+        default:
+            break;
+        }
+        if (run.uncommitted >= kCommitEvery) commit(run, sms);
+    }
+    return safe;
+}
+
+void TerminalPoller::commit(Run& run, bool sms)
+{
+    if (run.uncommitted > 0) {
+        dm->commit();
+        run.uncommitted = 0;
+        emit movementsWritten();
+    }
+    if (!sms || run.pendingSms.empty()) return;
+    // The SMS are about movements that are lasting.
+    std::vector<Movement> due;
+    due.swap(run.pendingSms);
+    for (const Movement& m : due) {
+        try {
+            if (run.giris == QStringLiteral("True") && m.islemTipi == passrules::kEntry) passSmsHook().entry(m);
+            if (run.cikis == QStringLiteral("True") && m.islemTipi == passrules::kExit) passSmsHook().exit(m);
+        } catch (const std::exception& e) {
+            emit statusMessage(QStringLiteral("SMS gönderilemedi: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
+}
+
+void TerminalPoller::report(Run& run, const TerminalRow& row)
+{
+    QStringList parts;
+    if (run.failed > 0)
+        parts << QStringLiteral("%1 geçiş kaydı harekete çevrilemedi (%2); kayıtlar Yedek\\yedek.txt dosyasındadır")
+                     .arg(run.failed)
+                     .arg(run.firstError);
+    if (run.notJournalled)
+        parts << QStringLiteral("geçiş kayıtları yedek dosyasına yazılamadı (%1); cihazdaki kayıtlar silinmedi")
+                     .arg(run.firstError);
+    if (run.guessed > 0)
+        parts << QStringLiteral("%1 hareketin yönü cihaz ayarından çıkarılamadı; giriş olarak yazıldı").arg(run.guessed);
+    if (!run.lostLink.isEmpty())
+        parts << QStringLiteral("%1; okunamayan kayıtlar cihazda kaldı").arg(run.lostLink);
+    if (!parts.isEmpty()) emit statusMessage(terminalName(row) + QStringLiteral(": ") + parts.join(QStringLiteral("; ")));
+    run.failed = run.guessed = 0;
+    run.firstError.clear();
+    run.notJournalled = false;
+    run.lostLink.clear();
+}
+
+
+// ---- ZK fingerprint ------------------------------------------------------------------------
+
+void TerminalPoller::zkFingerprint(Run& run)
+{
+    for (const TerminalRow& row : rows_) {
+        if (row.password != kZkBrand || row.bagTip == kUsb || row.sira < 1 || row.sira > 6) continue;
+        const int k = row.sira;
+        ZkTerminal& t = zk(k);
+        PassVariants v;
+        if (k == 1) {
+            v.late = PassVariants::Late::Duration;
+            v.earlyLeaving = true;
+            v.fallback = true;
+            v.repeatedPassCheck = true;
+        } else {
+            v.late = PassVariants::Late::GraceMark;
+        }
+        auto load = [&] { return t.LoadAttendanceLog(k == 1 ? 1 : machineNo_); };
+        auto read = [&](std::vector<PassRecord>& out, int& seen, QString& lost) {
+            QString enrol;
+            int code = 0, mode = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, work = 0;
+            try {
+                while (t.NextAttendanceRecord(machineNo_, enrol, code, mode, y, mo, d, h, mi, s, work)) {
+                    ++seen;
+                    if (enrol.isEmpty() || code >= kCodeLimit) continue;
+                    out.push_back({enrol, machineNo_, mode, QDate(y, mo, d), QTime(h, mi, s), code});
+                }
+            } catch (const TerminalError& e) {
+                lost = e.text();
+                return false;
+            }
+            return true;
+        };
+        auto erase = [&] { t.EraseAttendanceLog(machineNo_); };
+        if (!load()) continue;
+        std::vector<PassRecord> records;
+        int seen = 0;
+        QString lost;
+        const bool complete = read(records, seen, lost);
+        bool safe = writeRecords(run, row, v, records, false);
+        commit(run, false);
+        bool eraseLog = complete && safe && seen > 0;
+        // Passes made while the records were being written are read before the log is erased.
+        QHash<QString, int> done;
+        for (const PassRecord& r : records) ++done[recordKey(r)];
+        for (int round = 0; eraseLog && round < 2; ++round) {
+            std::vector<PassRecord> again, fresh;
+            int seenAgain = 0;
+            if (!load() || !read(again, seenAgain, lost)) {
+                eraseLog = false;
+                break;
+            }
+            QHash<QString, int> left = done;
+            for (const PassRecord& r : again) {
+                int& n = left[recordKey(r)];
+                if (n > 0)
+                    --n;
+                else
+                    fresh.push_back(r);
+            }
+            if (fresh.empty()) break;
+            if (!writeRecords(run, row, v, fresh, false)) eraseLog = false;
+            commit(run, false);
+            for (const PassRecord& r : fresh) ++done[recordKey(r)];
+            if (round == 1) eraseLog = false;   // still arriving: the next tick reads them
+        }
+        if (eraseLog) erase();
+        run.lostLink = lost;
+        report(run, row);
+    }
+}
+
+// ---- ZK card -------------------------------------------------------------------------------
+
+void TerminalPoller::zkCard(Run& run)
+{
+    for (const TerminalRow& row : rows_) {
+        if (row.portNo != kCardReader || row.sira < 1 || row.sira > 8) continue;
+        const int k = row.sira;
+        ZkTerminal& t = zk(k);
+        PassVariants v;
+        v.late = PassVariants::Late::Duration;
+        v.earlyLeaving = true;
+        auto load = [&] {
+            machineNo_ = 4370;
+            return t.LoadAttendanceLog(4370);
+        };
+        auto read = [&](std::vector<PassRecord>& out, QString& lost) {
+            int enrol = 0, fifth = 0, mode = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0;
+            try {
+                // The reader writes its own machine numbers back into the variable.
+                while (t.NextAttendanceRecordNumeric(machineNo_, machineNo_, enrol, machineNo_, fifth, mode, y, mo, d,
+                                                     h, mi)) {
+                    if (enrol <= 0) continue;
+                    out.push_back({QString::number(enrol), machineNo_, mode, QDate(y, mo, d), QTime(h, mi, 0), fifth});
+                }
+            } catch (const TerminalError& e) {
+                lost = e.text();
+                return false;
+            }
+            return true;
+        };
+        if (!load()) continue;
+        std::vector<PassRecord> records;
+        QString lost;
+        const bool complete = read(records, lost);
+        bool safe = writeRecords(run, row, v, records, false);
+        commit(run, false);
+        // A log whose records were all skipped is kept, as before.
+        bool eraseLog = complete && safe && !records.empty();
+        QHash<QString, int> done;
+        for (const PassRecord& r : records) ++done[recordKey(r)];
+        for (int round = 0; eraseLog && round < 2; ++round) {
+            std::vector<PassRecord> again, fresh;
+            if (!load() || !read(again, lost)) {
+                eraseLog = false;
+                break;
+            }
+            QHash<QString, int> left = done;
+            for (const PassRecord& r : again) {
+                int& n = left[recordKey(r)];
+                if (n > 0)
+                    --n;
+                else
+                    fresh.push_back(r);
+            }
+            if (fresh.empty()) break;
+            if (!writeRecords(run, row, v, fresh, false)) eraseLog = false;
+            commit(run, false);
+            for (const PassRecord& r : fresh) ++done[recordKey(r)];
+            if (round == 1) eraseLog = false;
+        }
+        if (eraseLog) t.EraseAttendanceLog(machineNo_);
+        run.lostLink = lost;
+        report(run, row);
+    }
+}
+
+// ---- SMACKBIO ------------------------------------------------------------------------------
+
+void TerminalPoller::smackbio(Run& run)
+{
+    machineNo_ = 1;
+    for (const TerminalRow& row : rows_) {
+        if (row.password != kSmackbioBrand || row.bagTip == kUsb || !isServedSlot(row.sira)) continue;
+        const int k = row.sira;
+        SbTerminal& t = sb(k);
+        PassVariants v;
+        v.late = PassVariants::Late::GraceAmount;
+        v.codeRuleOnEmpty = true;
+        v.dayTurnStartsTheDay = true;
+        v.keepEntryOnToggledExit = false;
+        v.asciiToggle = k == 2;
+        v.noDayTurnGoesByYesterday = k == 1;
+        v.toggleByYesterdayOnly = k == 1 && run.shiftless == QStringLiteral("True");
+        if (!t.LoadPassLog(k)) continue;
+        std::vector<PassRecord> records;
+        try {
+            int second = 0, enrol = 0, fourth = 0, code = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+            while (t.NextPassRecord(k, second, enrol, fourth, code, y, mo, d, h, mi, s)) {
+                if (enrol < 1 || !passrules::codeAccepted(code, k != 1)) continue;
+                records.push_back({QString::number(enrol), machineNo_, 0, QDate(y, mo, d), QTime(h, mi, s), code});
+            }
+        } catch (const TerminalError& e) {
+            run.lostLink = e.text();
+        }
+        writeRecords(run, row, v, records, k >= 2);
+        commit(run, k >= 2);
+        report(run, row);
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include "passrules.h"
+#include "passwriter.h"
+#include "sbterminal.h"
+#include "terminalrows.h"
+#include "zkterminal.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// The road of a pass: links every terminal, polls them from the main window's 600 ms timer,
+// downloads their pass records and writes them as movements. Owned by the main window, which
+// connects its signals and calls pollTick() from its timer. Works on the data module dm
+// (DeviceKind, MachineRole, the settings row) and the reader controls CZKEM1 to CZKEM10 and
+// SBXPC1 to SBXPC8 that it makes through TerminalFactory.
+class TerminalPoller : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminalPoller(QObject* parent = nullptr);
+    ~TerminalPoller() override;
+
+    // Connect-all: links every terminal row to the reader of its slot, marks the linked ones
+    // "Bağlandı" and derives DeviceKind from the first row.
+    void btnConnectClick();
+    // One tick of the polling timer: the downloads the mode selects, on the server only and
+    // when the settings row says "Online". Does nothing while another tick is running.
+    void pollTick();
+
+    // The three downloads (each pauses polling while it runs and restores it after a failure).
+    void Button2Click();   // ZK fingerprint terminals, slots 1 to 6
+    void Button3Click();   // SMACKBIO terminals, slots 1 to 8
+    void Button4Click();   // ZK card terminals, slots 1 to 8
+    // Offline manual download: connect-all, then the ZK fingerprint and SMACKBIO downloads once.
+    void offlineManualDownload();
+
+    // Pauses polling (DeviceKind 0), as the commands do before a screen.
+    void pause();
+    // Derives DeviceKind from the terminal row of slot (the row the main window's terminal
+    // list stands on); a slot without a row or a row of no known kind keeps the mode.
+    void deriveMode(int slot);
+    // The slot of the row a download left the terminal list on (its last row), 0 when none.
+    int lastRowSlot() const { return lastSlot_; }
+    // CloseLink on SBXPC first to SBXPC last (the commands before a maintenance screen).
+    void closeSmackbioLinks(int first, int last);
+
+    // The reader controls (made on first use).
+    ZkTerminal& zk(int number);
+    SbTerminal& sb(int number);
+    // The main window's machine-number variable.
+    int machineNo() const { return machineNo_; }
+    bool isBusy() const { return busy_; }
+
+signals:
+    // Movements were committed: the live list shows them (newest first).
+    void movementsWritten();
+    // A text for the main window's status bar (a record that could not be written, a lost link).
+    void statusMessage(const QString& text);
+    // Connect-all changed the terminals' status column.
+    void terminalsChanged();
+
+private:
+    struct Run;
+    void download(int ownMode, void (TerminalPoller::*body)(Run&));
+    void zkFingerprint(Run& run);
+    void smackbio(Run& run);
+    void zkCard(Run& run);
+    // Writes the records of one terminal; true when every record is safe (journalled).
+    bool writeRecords(Run& run, const TerminalRow& row, const PassVariants& v, const std::vector<PassRecord>& records,
+                      bool sms);
+    void commit(Run& run, bool sms);
+    void report(Run& run, const TerminalRow& row);
+    QString tel1();
+
+    std::map<int, std::unique_ptr<ZkTerminal>> zk_;
+    std::map<int, std::unique_ptr<SbTerminal>> sb_;
+    std::vector<TerminalRow> rows_;
+    int machineNo_ = 1;
+    int comPortNo_ = 0;
+    int lastSlot_ = 0;
+    bool busy_ = false;
+};
