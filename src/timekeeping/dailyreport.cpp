@@ -125,7 +125,10 @@ RunResult runDailyReport(const DailyRunOptions& options, const Progress& progres
             ++result.rows;
             ++result.persons;
             if (++sinceCommit >= kCommitBatch) {
+                // A prepared statement keeps the transaction it was prepared in: prepare again.
+                insert = QSqlQuery();
                 dm->commit();
+                insert = dm->prepare(QString::fromLatin1(kDailyInsert));
                 sinceCommit = 0;
             }
         } catch (const std::exception& e) {
@@ -134,6 +137,7 @@ RunResult runDailyReport(const DailyRunOptions& options, const Progress& progres
         }
         if (progress) progress(int((i + 1) * 100 / persons.size()));
     }
+    insert = QSqlQuery();
     dm->commit();
     return result;
 }
@@ -215,7 +219,10 @@ std::pair<QString, QVariantList> dailyMovementQuery(const DailySelection& s)
         sql += QStringLiteral(" AND K.PARMAKIZINO = ?");
         params << *s.enrolFrom;
     }
-    if (s.day.isValid()) {
+    if (s.day.isValid() && s.lastDay.isValid()) {
+        sql += QStringLiteral(" AND I.TARIH BETWEEN ? AND ?");
+        params << s.day << s.lastDay;
+    } else if (s.day.isValid()) {
         sql += QStringLiteral(" AND I.TARIH = ?");
         params << s.day;
     }

@@ -36,6 +36,7 @@ struct DailySelection {
     int kind = 1;
     std::optional<qint64> enrolFrom, enrolTo;
     QDate day;
+    QDate lastDay;    // the movement list over a range (the monthly screen): day .. lastDay
     QString kurum, departman, bolum, grubu, servisi;
     QString terminal;
     QString status;   // "Geldi", "Gelmedi", "Izinli" or empty

@@ -139,11 +139,18 @@ RunResult runMonthlyReport(const MonthlyRunOptions& options, const Progress& pro
             result.skipped.push_back({p.sira, p.name, p.enrol, QString::fromUtf8(e.what()).trimmed()});
         }
         if (sinceCommit >= kCommitBatch) {
+            // A prepared statement keeps the transaction it was prepared in: prepare again.
+            rowInsert = QSqlQuery();
+            chartInsert = QSqlQuery();
             dm->commit();
+            rowInsert = dm->prepare(QString::fromLatin1(kMonthlyInsert));
+            chartInsert = dm->prepare(chartInsertSql());
             sinceCommit = 0;
         }
         if (progress) progress(int((i + 1) * 100 / persons.size()));
     }
+    rowInsert = QSqlQuery();
+    chartInsert = QSqlQuery();
     dm->commit();
     return result;
 }

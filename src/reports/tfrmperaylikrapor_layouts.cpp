@@ -1,0 +1,328 @@
+#include "tfrmperaylikrapor_layouts.h"
+
+#include "reports/tfrmperharrapor_layouts.h"
+
+#include <QVariant>
+
+#include <functional>
+
+using namespace report;
+
+namespace monthlylayouts {
+
+namespace {
+
+QVariant v(const QSqlRecord& r, const char* column) { return r.value(QLatin1String(column)); }
+
+// One printable column of the monthly layouts and where its value comes from.
+struct ColumnSpec {
+    Column column;
+    std::function<QVariant(const QSqlRecord&)> value;
+};
+
+Column col(const QString& h, double w, ValueKind k = ValueKind::Text, const QString& h2 = {}, Align a = Align::Left)
+{
+    Column c;
+    c.heading = h;
+    c.heading2 = h2;
+    c.width = w;
+    c.kind = k;
+    c.align = a;
+    return c;
+}
+
+ColumnSpec field(const Column& c, const char* column)
+{
+    return {c, [column](const QSqlRecord& r) { return v(r, column); }};
+}
+
+ColumnSpec fixedText(const Column& c, const QString& text)
+{
+    return {c, [text](const QSqlRecord&) { return QVariant(text); }};
+}
+
+QList<ColumnSpec> dayColumns(bool nameInsteadOfEnrol = false)
+{
+    QList<ColumnSpec> c;
+    c << ColumnSpec{col(QStringLiteral("Sıra"), 7, ValueKind::RowNumber, {}, Align::Right), {}};
+    if (nameInsteadOfEnrol) c << field(col(QStringLiteral("Personel Ad Soyad"), 36), "PERADSOYAD");
+    else
+        c << field(col(QStringLiteral("Kart No"), 11, ValueKind::Integer, {}, Align::Right), "PERPARMAKIZINO")
+          << field(col(QStringLiteral("Adı Soyadı"), 28), "PERADSOYAD");
+    c << field(col(QStringLiteral("İşlem"), 15, ValueKind::Date, QStringLiteral("Tarihi"), Align::Center), "TARIH")
+      << field(col(QStringLiteral("Giriş"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center), "GIRISSAATI")
+      << field(col(QStringLiteral("Çıkış"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center), "CIKISSAATI")
+      << ColumnSpec{col(QStringLiteral("VARDİYA ADI"), 28), [](const QSqlRecord& r) { return QVariant(dailylayouts::shiftText(r)); }}
+      << field(col(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT")), "CSAAT")
+      << field(col(QStringLiteral("GÜN DÖNÜM"), 12, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center), "GDONUM");
+    return c;
+}
+
+ColumnSpec money(const QString& h, const QString& h2, const char* column, double w = 17)
+{
+    return field(col(h, w, ValueKind::Money, h2, Align::Right), column);
+}
+
+ColumnSpec grandTotal()
+{
+    return {col(QStringLiteral("GENEL TOPLAM"), 19, ValueKind::Money, {}, Align::Right),
+            [](const QSqlRecord& r) { return QVariant(v(r, "AYLIKMAASI").toDouble() + v(r, "MESAIUCRETI").toDouble()); }};
+}
+
+QList<ColumnSpec> payColumns(bool withGrandTotal)
+{
+    QList<ColumnSpec> c;
+    c << money(QStringLiteral("GÜNLÜK"), QStringLiteral("MAAŞ"), "AYLIKMAASI")
+      << field(col(QStringLiteral("MESAİ"), 17, ValueKind::Text, QStringLiteral("(dk)")), "MESAIDK")
+      << money(QStringLiteral("MESAİ ÜCRETİ"), {}, "MESAIUCRETI")
+      << money(QStringLiteral("SAATLİK"), QStringLiteral("MAAŞ"), "SAATUCRETI", 14)
+      << money(QStringLiteral("SAATLİK"), QStringLiteral("MESAİ ÜCRETİ"), "SAATMESAIUCRETI");
+    if (withGrandTotal) c << grandTotal();
+    return c;
+}
+
+ColumnSpec duration(const QString& h, const char* column) { return field(col(h, 17, ValueKind::Text, QStringLiteral("(dk)")), column); }
+ColumnSpec tolerance(const QString& h, const char* column)
+{
+    return field(col(h, 15, ValueKind::Time, QStringLiteral("TOLÖRANS"), Align::Center), column);
+}
+ColumnSpec minutesColumn() { return field(col(QStringLiteral("SÜRE"), 12, ValueKind::Integer, QStringLiteral("(dk)"), Align::Right), "FARK"); }
+ColumnSpec status() { return field(col(QStringLiteral("DURUMU"), 24), "DURUM"); }
+
+int indexOf(const QList<ColumnSpec>& c, const QString& heading, const QString& heading2 = {})
+{
+    for (int i = 0; i < c.size(); ++i)
+        if (c[i].column.heading == heading && (heading2.isEmpty() || c[i].column.heading2 == heading2)) return i;
+    return -1;
+}
+
+enum class Grouping { None, Enrol, Person, Date };
+
+struct KindSpec {
+    QList<ColumnSpec> columns;
+    Grouping grouping = Grouping::None;
+    QList<GroupField> groupFields;
+    std::function<QVariantList(const QSqlRecord&)> groupValues;
+    QList<Total> groupTotals;
+    QString groupCaption;
+    QList<Total> summaryTotals;
+    bool personCount = false;
+};
+
+KindSpec specOf(int kind)
+{
+    KindSpec k;
+    switch (kind) {
+    case 1:
+        k.columns = dayColumns();
+        k.columns << status() << duration(QStringLiteral("GEÇ"), "GECDK") << duration(QStringLiteral("ERKEN"), "ERKENDK")
+                  << duration(QStringLiteral("MESAİ"), "MESAIDK") << minutesColumn();
+        k.grouping = Grouping::Enrol;
+        k.groupFields = {{QStringLiteral("Parmak İzi No : "), 0, 0, ValueKind::Integer}, {QStringLiteral("Adı Soyadı : "), 0, 1},
+                         {QStringLiteral("Departmanı : "), 0, 2},  {QStringLiteral("Grubu : "), 1, 0},
+                         {QStringLiteral("Servisi : "), 1, 1},     {QStringLiteral("Kurum Adı : "), 1, 2}};
+        k.groupValues = [](const QSqlRecord& r) {
+            return QVariantList{v(r, "PERPARMAKIZINO"), v(r, "PERADSOYAD"), v(r, "DEPARTMAN"),
+                                v(r, "GRUBU"),          v(r, "SERVISI"),    v(r, "KURUM")};
+        };
+        k.groupTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
+        k.groupCaption = QStringLiteral("Toplam :");
+        break;
+    case 2:
+    case 3:
+    case 4: {
+        const char* fixed[] = {"Geç Geldi", "Erken Çıktı", "Mesai Kaldı"};
+        k.columns = dayColumns();
+        k.columns << fixedText(col(QStringLiteral("DURUMU"), 20), QString::fromUtf8(fixed[kind - 2]));
+        if (kind == 2)
+            k.columns << duration(QStringLiteral("GEÇ"), "GECDK") << tolerance(QStringLiteral("GEÇ KALMA"), "GECKALMATOLORANS");
+        if (kind == 3)
+            k.columns << duration(QStringLiteral("ERKEN"), "ERKENDK")
+                      << tolerance(QStringLiteral("ERKEN ÇIKMA"), "ERKENCIKMATOLERANS");
+        if (kind == 4)
+            k.columns << duration(QStringLiteral("MESAİ"), "MESAIDK")
+                      << tolerance(QStringLiteral("MESAİ KALMA"), "MESAIKALMATOLERANS");
+        k.columns << field(col(QStringLiteral("T.MESAİ"), 12, ValueKind::Text, QStringLiteral("(dk)")), "TMESAIDK");
+        k.personCount = kind != 2;
+        break;
+    }
+    case 5:
+        k.columns = dayColumns();
+        k.columns << status() << field(col(QStringLiteral("Çalışma Saati"), 16), "CSAAT")
+                  << duration(QStringLiteral("ERKEN ÇIKMA"), "ERKENDK") << duration(QStringLiteral("GEÇ KALMA"), "GECDK")
+                  << duration(QStringLiteral("MESAİ KALMA"), "MESAIDK")
+                  << field(col(QStringLiteral("T.MESAİ"), 12, ValueKind::Text, QStringLiteral("(dk)")), "TMESAIDK");
+        k.personCount = true;
+        break;
+    case 8:
+        k.columns = dayColumns() + payColumns(true);
+        k.grouping = Grouping::Enrol;
+        k.groupFields = {{QStringLiteral("Parmak İzi No : "), 0, 0, ValueKind::Integer}, {QStringLiteral("Adı Soyadı : "), 0, 1}};
+        k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "PERPARMAKIZINO"), v(r, "PERADSOYAD")}; };
+        k.groupTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
+        k.groupCaption = QStringLiteral("Toplam : ");
+        break;
+    case 9:
+    case 10:
+        k.columns = dayColumns(kind == 10) + payColumns(true);
+        k.columns << minutesColumn();
+        if (kind == 9) {
+            k.grouping = Grouping::Person;
+            k.groupFields = {{QStringLiteral("Parmak İzi / Kart No : "), 0, 0, ValueKind::Integer},
+                             {QStringLiteral("Personel Ad Soyad : "), 0, 1}};
+            k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "PERPARMAKIZINO"), v(r, "PERADSOYAD")}; };
+        } else {
+            k.grouping = Grouping::Date;
+            k.groupFields = {{QStringLiteral("Tarih : "), 0, 0, ValueKind::Date}};
+            k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "TARIH")}; };
+        }
+        k.groupTotals = {Total{Total::Sum, int(k.columns.size()) - 2}, Total{Total::Sum, int(k.columns.size()) - 1}};
+        k.groupCaption = QStringLiteral("Toplam :");
+        k.summaryTotals = k.groupTotals;
+        break;
+    case 11:
+        k.columns = dayColumns();
+        k.columns << fixedText(col(QStringLiteral("DURUMU"), 24), QStringLiteral("Tam Gün Gelmedi")) << minutesColumn();
+        k.summaryTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
+        break;
+    case 12:
+        k.columns = dayColumns();
+        k.columns << status() << duration(QStringLiteral("MESAİ"), "MESAIDK")
+                  << tolerance(QStringLiteral("MESAİ KALMA"), "MESAIKALMATOLERANS") << minutesColumn();
+        k.grouping = Grouping::Date;
+        k.groupFields = {{QStringLiteral("Tarih : "), 0, 0, ValueKind::Date}};
+        k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "TARIH")}; };
+        k.summaryTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
+        break;
+    case 13:
+        k.columns = dayColumns();
+        k.columns << money(QStringLiteral("VARDİYA MAAŞ"), {}, "VARDIYAMAAS", 20) << minutesColumn();
+        k.summaryTotals = {Total{Total::Sum, int(k.columns.size()) - 1}, Total{Total::Sum, int(k.columns.size()) - 2}};
+        break;
+    case 14:
+    default:
+        k.columns = dayColumns();
+        k.columns << money(QStringLiteral("VARDİYA ÜCRETİ"), {}, "VARDIYAMAAS", 19);
+        k.columns += payColumns(false);
+        k.columns << minutesColumn();
+        k.grouping = Grouping::Person;
+        k.groupFields = {{QStringLiteral("Parmak İzi No : "), 0, 0, ValueKind::Integer}, {QStringLiteral("Personel Ad Soyad : "), 0, 1}};
+        k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "PERPARMAKIZINO"), v(r, "PERADSOYAD")}; };
+        k.groupTotals = {Total{Total::Sum, indexOf(k.columns, QStringLiteral("VARDİYA ÜCRETİ"))},
+                         Total{Total::Sum, int(k.columns.size()) - 1}};
+        k.groupCaption = QStringLiteral("Toplam : ");
+        break;
+    }
+    return k;
+}
+
+ReportLayout baseLayout()
+{
+    ReportLayout l;
+    l.landscape = true;
+    l.fontSize = 6.5;
+    l.headerFields << HeaderField{QStringLiteral("Tarih : "), HeaderField::Value, QStringLiteral("DONEM"), 0, Align::Left}
+                   << HeaderField{QStringLiteral("Sayfa :"), HeaderField::Page, {}, 0, Align::Right};
+    return l;
+}
+
+ReportDocument rowsDocument(int kind, const std::vector<QSqlRecord>& rows)
+{
+    const KindSpec k = specOf(kind);
+    ReportLayout l = baseLayout();
+    for (const ColumnSpec& c : k.columns) l.columns << c.column;
+    l.grouped = k.grouping != Grouping::None;
+    l.group.fields = k.groupFields;
+    l.group.gridColumns = 3;
+    l.group.totals = k.groupTotals;
+    l.group.caption = k.groupCaption;
+    l.summary.totals = k.summaryTotals;
+    if (!k.summaryTotals.isEmpty()) l.summary.caption = QStringLiteral("Genel Toplam :");
+    if (l.grouped) l.numbering = ReportLayout::PerGroup;
+    ReportDocument doc(l);
+    QVariantList current;
+    bool started = false;
+    for (const QSqlRecord& r : rows) {
+        if (l.grouped) {
+            const QVariantList g = k.groupValues(r);
+            if (!started || g.value(0) != current.value(0)) {
+                doc.beginGroup(g);
+                current = g;
+                started = true;
+            }
+        }
+        QVariantList values;
+        for (const ColumnSpec& c : k.columns) values << (c.value ? c.value(r) : QVariant());
+        doc.addRow(values);
+    }
+    if (k.personCount || kind == 1 || kind >= 8) doc.summaryLines << QStringLiteral("Personel Sayısı : %1").arg(rows.size());
+    return doc;
+}
+
+ReportDocument chartDocument(const std::vector<QSqlRecord>& rows)
+{
+    ReportLayout l = baseLayout();
+    l.fontSize = 6.5;
+    l.margin = 8;
+    l.columns << col(QStringLiteral("Sıra"), 7, ValueKind::RowNumber, {}, Align::Right)
+              << col(QStringLiteral("Kart No"), 11, ValueKind::Integer, {}, Align::Right) << col(QStringLiteral("Adı Soyadı"), 40);
+    for (int d = 1; d <= 31; ++d) l.columns << col(QString::number(d), 5.6, ValueKind::Text, {}, Align::Center);
+    l.columns << col(QStringLiteral("Geldi"), 10, ValueKind::Integer, QStringLiteral("(G)"), Align::Right)
+              << col(QStringLiteral("Gelmedi"), 12, ValueKind::Integer, QStringLiteral("(Y)"), Align::Right)
+              << col(QStringLiteral("İzinli"), 10, ValueKind::Integer, QStringLiteral("(İ)"), Align::Right);
+    l.bands << Band{QStringLiteral("GÜN"), 3, 33, 0};
+    ReportDocument doc(l);
+    for (const QSqlRecord& r : rows) {
+        QVariantList values{QVariant(), v(r, "PERPARMAKIZINO"), v(r, "PARADSOYAD")};
+        for (int d = 1; d <= 31; ++d) values << r.value(QStringLiteral("GUN%1").arg(d));
+        values << v(r, "GELDI") << v(r, "GELMEDI") << v(r, "IZINLI");
+        doc.addRow(values);
+    }
+    doc.summaryLines << QStringLiteral("Personel Sayısı : %1").arg(rows.size());
+    return doc;
+}
+
+} // namespace
+
+QStringList titleLines(int kind)
+{
+    switch (kind) {
+    case 1: return {QStringLiteral("PERSONEL HAREKET LİSTESİ")};
+    case 2: return {QStringLiteral("GEÇ KALAN PERSONELLERİN LİSTESİ")};
+    case 3: return {QStringLiteral("ERKEN ÇIKAN PERSONELLERİN LİSTESİ")};
+    case 4: return {QStringLiteral("MESAİYE KALAN PERSONELLERİN LİSTESİ")};
+    case 5: return {QStringLiteral("AYLIK PERSONEL DURUM LİSTESİ")};
+    case 6: return {QStringLiteral("GÜNLÜK PERSONEL HAREKET LİSTESİ")};
+    case 7: return {QStringLiteral("AYLIK YOKLAMA LİSTESİ")};
+    case 8: return {QStringLiteral("AYLIK PERSONEL MAAŞ LİSTESİ")};
+    case 9: return {QStringLiteral("PERSONEL BAZINDA"), QStringLiteral("AYLIK PERSONEL MAAŞ LİSTESİ")};
+    case 10: return {QStringLiteral("TARİH BAZINDA"), QStringLiteral("AYLIK PERSONEL MAAŞ LİSTESİ")};
+    case 11: return {QStringLiteral("TAM GÜN GELMEYEN PERSONELLERİN LİSTESİ")};
+    case 12: return {QStringLiteral("TARİH BAZINDA PERSONEL"), QStringLiteral("DETAY LİSTESİ")};
+    case 13: return {QStringLiteral("AYLIK PERSONEL VARDİYA MAAŞ LİSTESİ")};
+    case 14: return {QStringLiteral("PERSONEL BAZINDA"), QStringLiteral("AYLIK PERSONEL MAAŞ LİSTESİ")};
+    default: return {QStringLiteral("PERSONEL HAREKET LİSTESİ")};
+    }
+}
+
+bool usesChart(int kind) { return kind == 7; }
+bool usesMovements(int kind) { return kind == 6; }
+
+ReportDocument build(int kind, const std::vector<QSqlRecord>& rows, const QDate& first, const QDate& last,
+                     const QString& companyTitle)
+{
+    ReportDocument doc;
+    if (usesChart(kind)) doc = chartDocument(rows);
+    else if (usesMovements(kind)) doc = dailylayouts::build(6, rows, first, companyTitle);
+    else doc = rowsDocument(kind, rows);
+    doc.titleLines = titleLines(kind);
+    doc.layout.titleLines = doc.titleLines;
+    doc.companyTitle = companyTitle;
+    // The period text: the first date, " - ", the last date.
+    const QString period = first.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") + last.toString(QStringLiteral("dd.MM.yyyy"));
+    doc.headerValues[QStringLiteral("DONEM")] = period;
+    doc.headerValues[QStringLiteral("TARIH")] = period;
+    return doc;
+}
+
+} // namespace monthlylayouts
