@@ -1,0 +1,111 @@
+#include "data/tdm.h"
+#include "personnel/recordkit.h"
+#include "testdatabase.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+using testing_support::messages;
+using testing_support::TempDatabase;
+
+class RecordKitTest : public TempDatabase {
+protected:
+    void addCards(int n)
+    {
+        const qint64 first = dm->reserveRowNumbers("KART", "SIRA", n);
+        QSqlQuery q = dm->prepare("INSERT INTO KART (SIRA, PARMAKIZINO, ADI) VALUES (?, ?, ?)");
+        for (int i = 0; i < n; ++i) {
+            q.bindValue(0, first + i);
+            q.bindValue(1, int(first + i));
+            q.bindValue(2, QStringLiteral("AD%1").arg(first + i));
+            Tdm::execPrepared(q);
+        }
+    }
+};
+
+TEST_F(RecordKitTest, ListsAndSetsKeepEveryRowAcrossACommit)
+{
+    addCards(600);
+    recordkit::ListModel list(std::vector<recordkit::ListModel::Column>{{"No", "PARMAKIZINO"}});
+    list.select("SELECT PARMAKIZINO FROM KART ORDER BY PARMAKIZINO");
+    recordkit::RecordSet set("KART", "SIRA");
+    set.setOrder("SIRA");
+    set.reload();
+    dm->commit();
+    EXPECT_EQ(list.rowCount(), 600);
+    EXPECT_EQ(list.item(599, 0)->text(), "600");
+    ASSERT_EQ(set.count(), 600);
+    EXPECT_TRUE(set.locate(600));
+    EXPECT_EQ(set.value("ADI").toString(), "AD600");
+}
+
+TEST_F(RecordKitTest, NewRowNobodyTypedIntoIsDroppedOnMoveAndATypedOneIsPosted)
+{
+    addCards(2);
+    QWidget screen;
+    auto* name = new QLineEdit(&screen);
+    auto* enrol = new QLineEdit(&screen);
+    recordkit::RecordController c(&screen, "KART", "SIRA");
+    c.fields().bind("ADI", name, recordkit::FieldBinder::Upper);
+    c.fields().bind("PARMAKIZINO", enrol);
+    c.set().setOrder("SIRA");
+    c.reload();
+    EXPECT_EQ(name->text(), "AD1");
+
+    EXPECT_EQ(c.startNew({{"ISLEM", "NORMAL"}}), 3);
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_TRUE(c.last());   // untouched: dropped
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM KART").toInt(), 2);
+
+    EXPECT_EQ(c.startNew({{"ISLEM", "NORMAL"}}), 4);   // a number once given out is not reused
+    name->setText("yeni");
+    enrol->setText("44");
+    EXPECT_TRUE(c.first());   // typed into: posted before moving
+    EXPECT_EQ(dm->scalar("SELECT ISLEM FROM KART WHERE SIRA = 4").toString(), "NORMAL");
+    EXPECT_EQ(dm->scalar("SELECT PARMAKIZINO FROM KART WHERE SIRA = 4").toInt(), 44);
+    EXPECT_EQ(c.set().count(), 3);
+
+    // A failing check keeps the person on the row with the message.
+    c.check = [](const recordkit::FieldBinder& f) { return f.text("ADI").isEmpty() ? QStringLiteral("Ad boş") : QString(); };
+    name->setText("");
+    EXPECT_FALSE(c.next());
+    EXPECT_EQ(messages().texts.last(), "Ad boş");
+    EXPECT_EQ(c.set().index(), 0);
+    c.cancel();
+    EXPECT_EQ(name->text(), "AD1");
+    EXPECT_TRUE(c.next());
+}
+
+TEST_F(RecordKitTest, DeleteAsksAndStandsOnTheRowThatTookItsPlace)
+{
+    addCards(3);
+    QWidget screen;
+    auto* name = new QLineEdit(&screen);
+    recordkit::RecordController c(&screen, "KART", "SIRA");
+    c.fields().bind("ADI", name);
+    c.set().setOrder("SIRA");
+    c.reload();
+    c.next();
+    QVariant seen;
+    EXPECT_TRUE(c.deleteCurrent([&](const QVariant& key) { seen = key; }));
+    EXPECT_EQ(seen.toInt(), 2);
+    EXPECT_EQ(messages().kinds.back(), msg::Kind::DeleteQuestion);
+    EXPECT_EQ(name->text(), "AD3");
+    messages().answer = false;
+    EXPECT_FALSE(c.deleteCurrent());
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM KART").toInt(), 2);
+}
+
+TEST_F(RecordKitTest, GridCellIsWrittenToItsRowAtOnce)
+{
+    addCards(2);
+    recordkit::GridTable grid("KART", "SIRA", {{"Ad", "ADI"}, {"Maaş", "AYLIKUCRET", 2}});
+    grid.select("SELECT * FROM KART ORDER BY SIRA");
+    grid.setData(grid.index(1, 0), "DEĞİŞTİ", Qt::EditRole);
+    grid.setData(grid.index(1, 1), "1.250,50", Qt::EditRole);
+    EXPECT_EQ(dm->scalar("SELECT ADI FROM KART WHERE SIRA = 2").toString(), QStringLiteral("DEĞİŞTİ"));
+    EXPECT_DOUBLE_EQ(dm->scalar("SELECT AYLIKUCRET FROM KART WHERE SIRA = 2").toDouble(), 1250.5);
+    grid.setData(grid.index(0, 1), "abc", Qt::EditRole);
+    EXPECT_TRUE(messages().contains("abc"));
+    EXPECT_TRUE(dm->scalar("SELECT AYLIKUCRET FROM KART WHERE SIRA = 1").isNull());
+}
