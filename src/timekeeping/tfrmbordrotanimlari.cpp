@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "timekeepingscreens.h"
 #include "operatorcode.h"
 #include "patterns.h"
 #include "personnel/recordkit.h"
@@ -97,6 +98,7 @@ Tfrmbordrotanimlari::Tfrmbordrotanimlari(QWidget* parent) : QDialog(parent)
     connect(bar->addAction(QStringLiteral("Sil")), &QAction::triggered, this, [this] { sil(); });
     connect(bar->addAction(QStringLiteral("Çikis")), &QAction::triggered, this, &QDialog::close);
 
+    timekeeping::applyLanguage(this);
     runCommand(this, [this] {
         records_->reload();
         refreshList();

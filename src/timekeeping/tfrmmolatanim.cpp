@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "timekeepingscreens.h"
 #include "personnel/recordkit.h"
 #include "timefields.h"
 
@@ -81,6 +82,7 @@ Tfrmmolatanim::Tfrmmolatanim(QWidget* parent) : QDialog(parent)
     });
 
     Tdm::enableEnterToNext(this);
+    timekeeping::applyLanguage(this);
     runCommand(this, [this] {
         records_->reload();
         refreshList();

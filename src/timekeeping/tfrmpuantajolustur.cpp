@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "timekeepingscreens.h"
 #include "personnel/recordkit.h"
 #include "personnel/tfrmkartarama.h"
 
@@ -119,6 +120,7 @@ Tfrmpuantajolustur::Tfrmpuantajolustur(QWidget* parent) : QDialog(parent)
         enrolTo_->setText(dm->PlanEnrollNo);
     }
     Tdm::enableEnterToNext(this);
+    timekeeping::applyLanguage(this);
 }
 
 void Tfrmpuantajolustur::search(QLineEdit* target, QWidget* next)

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "timekeepingscreens.h"
 #include "operatorcode.h"
 #include "patterns.h"
 #include "personnel/recordkit.h"
@@ -265,6 +266,7 @@ Tfrmpuantajparametre::Tfrmpuantajparametre(QWidget* parent) : QDialog(parent)
     connect(bar->addAction(QStringLiteral("Çikis")), &QAction::triggered, this, &QDialog::close);
 
     Tdm::enableEnterToNext(this);
+    timekeeping::applyLanguage(this);
     lowerPages_->setCurrentIndex(0);
     runCommand(this, [this] {
         records_->reload();

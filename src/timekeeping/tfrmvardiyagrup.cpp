@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "timekeepingscreens.h"
 #include "personnel/recordkit.h"
 
 #include <QFormLayout>
@@ -70,6 +71,7 @@ Tfrmvardiyagrup::Tfrmvardiyagrup(QWidget* parent) : QDialog(parent)
     });
 
     Tdm::enableEnterToNext(this);
+    timekeeping::applyLanguage(this);
     runCommand(this, [this] {
         records_->reload();
         refreshList();

@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "timekeepingscreens.h"
 #include "personnel/recordkit.h"
 #include "timefields.h"
 
@@ -105,6 +106,7 @@ Tfrmvardiyatanim::Tfrmvardiyatanim(QWidget* parent) : QDialog(parent)
     connect(bar->addAction(QStringLiteral("Kapat")), &QAction::triggered, this, &QDialog::close);
 
     Tdm::enableEnterToNext(this);
+    timekeeping::applyLanguage(this);
     runCommand(this, [this] {
         records_->reload();
         loadRanges();

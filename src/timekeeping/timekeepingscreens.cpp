@@ -1,5 +1,6 @@
 #include "timekeepingscreens.h"
 
+#include "data/tdm.h"
 #include "personnel/screenopeners.h"
 #include "tfrmbordrotanimlari.h"
 #include "tfrmmolatanim.h"
@@ -20,6 +21,19 @@ void add(const char* name)
     });
 }
 } // namespace
+
+std::function<void(QWidget*)>& translateToEnglish()
+{
+    static std::function<void(QWidget*)> hook;
+    return hook;
+}
+
+void applyLanguage(QWidget* screen)
+{
+    if (!translateToEnglish() || !dm) return;
+    const QString language = dm->IBkoop.text(QStringLiteral("TEL3"));
+    if (language == QStringLiteral("İngilizce") || language == QStringLiteral("Ingilizce")) translateToEnglish()(screen);
+}
 
 void registerScreens()
 {
