@@ -22,6 +22,13 @@ void SmsPassHook::record(PassSmsOutcome outcome, const QString& reply)
         ++failed_;
 }
 
+void SmsPassHook::reset()
+{
+    memo_.clear();
+    sent_ = 0;
+    failed_ = 0;
+}
+
 void SmsPassHook::entry(const Movement& movement)
 {
     QString reply;
@@ -39,6 +46,7 @@ void SmsPassHook::exit(const Movement& movement)
 SmsPassHook& installPassSmsHook()
 {
     static SmsPassHook hook;
+    hook.reset();
     setPassSmsHook(&hook);
     return hook;
 }

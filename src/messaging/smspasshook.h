@@ -15,6 +15,8 @@ public:
     QString Memo1() const { return memo_; }
     int sentCount() const { return sent_; }
     int failedCount() const { return failed_; }
+    // Forgets the memo and the counts.
+    void reset();
 
 private:
     void record(PassSmsOutcome outcome, const QString& reply);
@@ -26,5 +28,6 @@ private:
 // The values of a download's movement that the SMS needs.
 SmsMovement smsMovement(const Movement& movement);
 
-// Installs the program's one SmsPassHook in the download (setPassSmsHook) and returns it.
+// Installs the program's one SmsPassHook in the download (setPassSmsHook), with its memo and
+// counts cleared, and returns it.
 SmsPassHook& installPassSmsHook();
