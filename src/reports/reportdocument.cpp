@@ -105,8 +105,7 @@ QString formatValue(const QVariant& value, ValueKind kind, int decimals, const Q
 QSizeF ReportLayout::paperSize() const
 {
     QSizeF s = pageSize;
-    bool wide = s.width() > s.height();
-    if (landscape != wide)
+    if (landscape && s.width() < s.height())
         s.transpose();
     return s;
 }

@@ -191,8 +191,8 @@ struct ReportLayout {
     SummaryLayout summary;
     enum Numbering { PerReport, PerGroup };
     Numbering numbering = PerReport;
-    bool landscape = false;
-    QSizeF pageSize{210, 297};         // portrait millimetres (A4); landscape swaps them
+    bool landscape = false;            // turns a portrait page size on its side
+    QSizeF pageSize{210, 297};         // millimetres (A4); an ID card gives {85.6, 54}
     double margin = 10;                // millimetres on every side
     QString fontFamily = QStringLiteral("DejaVu Sans");
     double fontSize = 8;               // points, body rows

@@ -227,6 +227,9 @@ void ReportRenderer::paginate()
     double sumH = totalsHeight(l.summary.totals, int(doc_.summaryLines.size()));
     if (sumH > 0 && !groups.empty())
         place(PageItem{PageItem::Summary, 0, 0, 0, sumH + 1.0}, 0);
+    // A report without rows has no pages: nothing to show, print or export.
+    if (doc_.isEmpty())
+        pages_.clear();
 }
 
 void ReportRenderer::paginateRecords()

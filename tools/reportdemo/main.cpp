@@ -41,7 +41,6 @@ static ReportDocument idCard()
     ReportLayout l;
     l.isRecord = true;
     l.pageSize = QSizeF(85.6, 54);
-    l.landscape = true;
     l.margin = 0;
     l.record.boxes = {QRectF(1, 1, 83.6, 52)};
     l.record.images = {{.image = 0, .rect = QRectF(4, 12, 26, 32), .frame = true}};
