@@ -347,6 +347,20 @@ QVariant RecordSet::value(const QString& column) const
     return index_ >= 0 ? rows_[size_t(index_)].value(column) : QVariant();
 }
 
+bool RecordSet::refreshCurrent(const QVariantMap& written)
+{
+    if (index_ < 0) return false;
+    const QSqlRecord before = rows_[size_t(index_)];
+    for (QString part : order_.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString column = part.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+        if (written.contains(column) && written.value(column).toString() != before.value(column).toString()) return false;
+    }
+    const auto rows = fetchAll(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table_, key_), {before.value(key_)});
+    if (rows.empty()) return false;
+    rows_[size_t(index_)] = rows.front();
+    return true;
+}
+
 void RecordSet::insert(const QVariantMap& values)
 {
     QStringList cols, marks;
@@ -464,11 +478,16 @@ bool RecordController::post()
         for (auto it = values.begin(); it != values.end(); ++it) all.insert(it.key(), it.value());
         set_.insert(all);
         inserting_ = false;
+        set_.reload();
+        set_.locate(key);
     } else {
         set_.update(key, values);
+        // Only the row itself is read again, unless its place in the order may have changed.
+        if (!set_.refreshCurrent(values)) {
+            set_.reload();
+            set_.locate(key);
+        }
     }
-    set_.reload();
-    set_.locate(key);
     fields_.load(set_.current());
     return true;
 }

@@ -130,6 +130,10 @@ public:
     QVariant value(const QString& column) const;
     QVariant key() const { return value(key_); }
 
+    // Reads the current row again after `written` was stored in it; false (nothing done) when
+    // a column of the order changed, so the caller selects again.
+    bool refreshCurrent(const QVariantMap& written);
+
     // Writes straight into the shared transaction (nothing is committed here).
     void insert(const QVariantMap& values);
     void update(const QVariant& key, const QVariantMap& values);

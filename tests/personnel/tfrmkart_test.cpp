@@ -112,9 +112,15 @@ TEST_F(TfrmkartTest, ChangedCardIsSavedAndNavigatorFollowsEnrolOrder)
     EXPECT_EQ(dm->scalar("SELECT CEPTEL FROM KART WHERE SIRA = 1").toString(), "5321112233");
     EXPECT_DOUBLE_EQ(dm->scalar("SELECT AYLIKUCRET FROM KART WHERE SIRA = 1").toDouble(), 1500.5);
     EXPECT_EQ(screen.fieldText("AYLIKUCRET"), "1500.50");
+    // A new enrol number moves the card to its place in the order; numbers may repeat.
+    screen.setFieldText("PARMAKIZINO", "10");
+    ASSERT_TRUE(screen.saveCard());
+    EXPECT_EQ(screen.currentSira(), 1);
+    EXPECT_EQ(screen.card().set().index(), 0);   // 10 before 10, then by SIRA
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM KART WHERE PARMAKIZINO = 10").toInt(), 2);
     // A change is posted when the person moves to another card.
     screen.setFieldText("IL", "ANKARA");
-    screen.card().first();
+    screen.card().last();
     EXPECT_EQ(dm->scalar("SELECT IL FROM KART WHERE SIRA = 1").toString(), "ANKARA");
 }
 
