@@ -27,6 +27,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -49,6 +50,17 @@ const QStringList kTerminalColumns = {QStringLiteral("CIHAZADI"), QStringLiteral
 const QStringList kTerminalCaptions = {QStringLiteral("Cihaz Adı"), QStringLiteral("İşlem"), QStringLiteral("Bağlantı IP"),
                                        QStringLiteral("Durumu")};
 const QString kEventName = QStringLiteral("KAYIT_DEGISTI");
+
+// The terminal status cell keeps its lime or red background on the selected row too.
+class StatusCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_Selected;
+    }
+};
 
 template <class F>
 void callHook(const F& hook, Tfrmmain& w)
@@ -181,6 +193,7 @@ void Tfrmmain::buildLayout()
     terminalView_->verticalHeader()->setVisible(false);
     terminalView_->verticalHeader()->setDefaultSectionSize(22);
     terminalView_->horizontalHeader()->setStretchLastSection(true);
+    terminalView_->setItemDelegateForColumn(3, new StatusCellDelegate(terminalView_));
     terminalView_->setColumnWidth(0, 130);
     terminalView_->setColumnWidth(1, 90);
     terminalView_->setColumnWidth(2, 110);
@@ -202,8 +215,19 @@ void Tfrmmain::buildLayout()
     movementView_->verticalHeader()->setDefaultSectionSize(22);
     movementView_->setWordWrap(false);
     movementView_->setContextMenuPolicy(Qt::CustomContextMenu);
-    const int widths[] = {60, 85, 80, 150, 120, 110, 100, 90, 80, 100, 85, 75, 85, 75, 190};
-    for (int c = 0; c < int(std::size(widths)); ++c) movementView_->setColumnWidth(c, widths[c]);
+    // Each column as wide as its heading or a typical value, so that all fifteen fit on a
+    // 1366-pixel screen; "Durum" takes the rest.
+    const char* samples[] = {"999999", "00.00.0000", "Çıkış", "Mehmet Demiroğlu Ak", "Merkez Fabrika", "Bakım Onarım",
+                             "Sevkiyat", "B Grubu", "Gündüz", "Personel Çıkış", "00.00.0000", "00:00:00",
+                             "00.00.0000", "00:00:00", "Personel Geldi Teşekkürler"};
+    const QFontMetrics fm(movementView_->font());
+    const QFontMetrics hfm(movementView_->horizontalHeader()->font());
+    for (int c = 0; c < int(std::size(samples)); ++c) {
+        const bool icon = c == 2 || c == 14;
+        const int w = std::max(hfm.horizontalAdvance(MovementListModel::captions()[c]) + 12,
+                               fm.horizontalAdvance(QString::fromUtf8(samples[c])) + (icon ? 30 : 12));
+        movementView_->setColumnWidth(c, w);
+    }
     movementView_->horizontalHeader()->setStretchLastSection(true);
     connect(movementView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QMenu menu(this);
