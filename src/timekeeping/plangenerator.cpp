@@ -4,8 +4,89 @@
 #include "timeutil.h"
 
 #include <QHash>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace plans {
+
+namespace {
+
+struct PlanRow {
+    qint64 sira;
+    qint64 kartId;
+    QDate tarih;
+    QString gun;
+    QString puantajAdi;
+    qint64 puantajNo;
+};
+
+// Writes plan rows in groups: one statement carries a group of rows, so a long run costs one
+// round trip per group instead of one per row. The statements are prepared again after every
+// commit, since a prepared statement keeps the transaction it was prepared in.
+class PlanRowWriter {
+public:
+    static constexpr int kGroup = 64;
+
+    void add(PlanRow row)
+    {
+        buffer_.push_back(std::move(row));
+        if (int(buffer_.size()) == kGroup) writeGroup();
+    }
+    // Writes what is buffered; call before a commit.
+    void flush()
+    {
+        if (!buffer_.empty()) {
+            if (!single_) single_ = dm->prepare(QStringLiteral("INSERT INTO PERSONELPUANTAJ (SIRA, KARTID, TARIH, GUN, "
+                                                               "PUANTAJADI, PUANTAJNO) VALUES (?, ?, ?, ?, ?, ?)"));
+            for (const PlanRow& r : buffer_) {
+                bind(*single_, 0, r);
+                Tdm::execPrepared(*single_);
+            }
+            buffer_.clear();
+        }
+        group_.reset();
+        single_.reset();
+    }
+
+private:
+    static void bind(QSqlQuery& q, int at, const PlanRow& r)
+    {
+        q.bindValue(at, r.sira);
+        q.bindValue(at + 1, r.kartId);
+        q.bindValue(at + 2, r.tarih);
+        q.bindValue(at + 3, r.gun);
+        q.bindValue(at + 4, r.puantajAdi);
+        q.bindValue(at + 5, r.puantajNo);
+    }
+    static QString groupSql()
+    {
+        QStringList params, inserts;
+        for (int i = 0; i < kGroup; ++i) {
+            params << QStringLiteral("S%1 INTEGER = ?, K%1 INTEGER = ?, T%1 DATE = ?, G%1 VARCHAR(30) = ?, "
+                                     "A%1 VARCHAR(120) = ?, N%1 INTEGER = ?")
+                          .arg(i);
+            inserts << QStringLiteral("INSERT INTO PERSONELPUANTAJ (SIRA, KARTID, TARIH, GUN, PUANTAJADI, PUANTAJNO) "
+                                      "VALUES (:S%1, :K%1, :T%1, :G%1, :A%1, :N%1);")
+                           .arg(i);
+        }
+        return QStringLiteral("EXECUTE BLOCK (%1) AS BEGIN %2 END").arg(params.join(QStringLiteral(", ")), inserts.join(QLatin1Char(' ')));
+    }
+    void writeGroup()
+    {
+        if (!group_) group_ = dm->prepare(groupSql());
+        for (int i = 0; i < kGroup; ++i) bind(*group_, i * 6, buffer_[size_t(i)]);
+        Tdm::execPrepared(*group_);
+        buffer_.clear();
+    }
+
+    std::vector<PlanRow> buffer_;
+    std::optional<QSqlQuery> group_;
+    std::optional<QSqlQuery> single_;
+};
+
+} // namespace
 
 QList<PlannedDay> plannedDays(const QDate& first, const QDate& last, const WeekdayPatterns& patterns)
 {
@@ -79,32 +160,20 @@ PlanResult generatePlans(const PlanRequest& request, const Progress& progress, i
     // All numbers are taken at once; numbers of a run that stops early are simply not used.
     qint64 next = dm->reserveRowNumbers(QStringLiteral("PERSONELPUANTAJ"), QStringLiteral("SIRA"), total);
 
-    const QString insertSql = QStringLiteral(
-        "INSERT INTO PERSONELPUANTAJ (SIRA, KARTID, TARIH, GUN, PUANTAJADI, PUANTAJNO) VALUES (?, ?, ?, ?, ?, ?)");
-    // A prepared statement keeps the transaction it was prepared in, so it is prepared again
-    // after every commit.
-    QSqlQuery insert = dm->prepare(insertSql);
+    PlanRowWriter writer;
     int pending = 0;
     for (int p = 0; p < persons.size(); ++p) {
         for (int i = 0; i < days.size(); ++i) {
             const PlannedDay& d = days[i];
-            insert.bindValue(0, next++);
-            insert.bindValue(1, persons[p]);
-            insert.bindValue(2, d.date);
-            insert.bindValue(3, d.weekday);
-            insert.bindValue(4, d.patternName);
-            insert.bindValue(5, dayPattern[size_t(i)]);
-            Tdm::execPrepared(insert);
+            writer.add({next++, persons[p], d.date, d.weekday, d.patternName, dayPattern[size_t(i)]});
         }
         result.rowsWritten += int(days.size());
         result.rowsWithoutPattern += unknownPerPerson;
         pending += int(days.size());
         if (pending >= batchRows || p + 1 == persons.size()) {
-            insert.finish();
-            insert = QSqlQuery();
+            writer.flush();
             dm->commit();
             pending = 0;
-            if (p + 1 < persons.size()) insert = dm->prepare(insertSql);
         }
         if (progress) progress(p + 1, result.persons);
     }
