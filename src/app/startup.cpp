@@ -5,6 +5,7 @@
 #include "data/paths.h"
 #include "data/tdm.h"
 #include "mainwindow/tfrmmain.h"
+#include "messaging/smspasshook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,8 @@ int runProgram(int argc, char** argv)
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
         return 1;
     }
+    // Entries and exits of the SMACKBIO terminals send their SMS through the gateway.
+    installPassSmsHook();
     Tfrmmain frmmain;
     frmmain.show();
     const int rc = QApplication::exec();

@@ -95,6 +95,31 @@ QString shortName(const QString& prefix, const QString& table, const QString& co
     return name.left(22) + QLatin1Char('_') + QString::fromLatin1(h.left(8)).toUpper();
 }
 
+// A text column of an older database that is narrower than the schema says is widened, so
+// that every value the program copies into it fits (hashes and encrypted secrets among them).
+// Widening a VARCHAR keeps every stored value as it is.
+void widenText(QSqlDatabase db, const QString& table, const QString& column, const QString& def)
+{
+    static const QRegularExpression varchar(QStringLiteral("^\\w+\\s+VARCHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto m = varchar.match(def);
+    if (!m.hasMatch()) return;
+    const int wanted = m.captured(1).toInt();
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) "
+                               "FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                               "WHERE R.RDB$RELATION_NAME = '%1' AND R.RDB$FIELD_NAME = '%2'")
+                    .arg(table, column)))
+        throw DbError(q.lastError().text().toStdString());
+    if (!q.next()) return;
+    const int type = q.value(0).toInt();
+    const int length = q.value(1).toInt();
+    q.finish();
+    // 37 is VARCHAR, 14 is CHAR.
+    if ((type != 37 && type != 14) || length >= wanted) return;
+    run(db, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3)").arg(table, column).arg(wanted));
+}
+
 } // namespace
 
 void prepareEmbeddedEngine()
@@ -192,7 +217,11 @@ void upgradeSchema(QSqlDatabase db, const Schema& schema)
                 static const QSet<QString> notColumns{QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
                                                       QStringLiteral("UNIQUE"), QStringLiteral("FOREIGN"),
                                                       QStringLiteral("CHECK")};
-                if (first.isEmpty() || notColumns.contains(first) || columns.contains(first)) continue;
+                if (first.isEmpty() || notColumns.contains(first)) continue;
+                if (columns.contains(first)) {
+                    widenText(db, table, first, def);
+                    continue;
+                }
                 // A column added to a table with rows cannot be NOT NULL without a default.
                 QString added = def;
                 added.remove(QRegularExpression(QStringLiteral("\\s+NOT\\s+NULL\\b"), QRegularExpression::CaseInsensitiveOption));

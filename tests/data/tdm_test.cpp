@@ -183,3 +183,24 @@ TEST(EnterToNextControl, MovesToTheNextAndWrapsAround)
     Tdm::EnterToNextControl(&screen, 13);
     EXPECT_EQ(screen.focusWidget(), a);
 }
+
+TEST_F(TdmTest, UpgradeWidensTextColumnsOfAnOlderDatabaseAndKeepsTheirValues)
+{
+    dm->commit();
+    dm->close();
+    {
+        QSqlDatabase other = otherConnection();
+        QSqlQuery q(other);
+        // An older database kept passwords in 60 characters, too few for a hash.
+        ASSERT_TRUE(q.exec("ALTER TABLE PERSONEL DROP PAROLA"));
+        ASSERT_TRUE(q.exec("ALTER TABLE PERSONEL ADD PAROLA VARCHAR(60)"));
+        ASSERT_TRUE(q.exec("INSERT INTO PERSONEL (SIRA, PAROLA) VALUES (1, 'eski parola')"));
+        other.close();
+    }
+    dm->open(dbPath(), false);
+    const QString hash(97, QLatin1Char('x'));
+    dm->exec("UPDATE PERSONEL SET PAROLA = ? WHERE SIRA = 2", {hash});
+    EXPECT_EQ(dm->scalar("SELECT PAROLA FROM PERSONEL WHERE SIRA = 1").toString(), QStringLiteral("eski parola"));
+    dm->exec("INSERT INTO PERSONEL (SIRA, PAROLA) VALUES (2, ?)", {hash});
+    EXPECT_EQ(dm->scalar("SELECT PAROLA FROM PERSONEL WHERE SIRA = 2").toString(), hash);
+}
