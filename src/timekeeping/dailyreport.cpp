@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <exception>
 
 namespace reportrun {
@@ -13,25 +14,40 @@ namespace {
 
 // Rows written between two commits of a run.
 constexpr int kCommitBatch = 1000;
+// Persons written under one savepoint, and rows in one EXECUTE BLOCK.
+constexpr size_t kChunk = 250;
+constexpr int kRowsPerBlock = 8;
 
 QVariant timeOrNull(const QTime& t) { return t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QTime)); }
 QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 QVariant nullInt() { return QVariant(QMetaType(QMetaType::Int)); }
 QVariant nullDouble() { return QVariant(QMetaType(QMetaType::Double)); }
 
-const char* const kDailyInsert =
-    "INSERT INTO PERSONELRAPORLARI (SIRA, PERSIRA, PERPARMAKIZINO, PERADSOYAD, KURUM, DEPARTMAN, BOLUM, GRUBU, "
-    "SERVISI, AYLIKMAASI, TARIH, VARDIYAADI, VGIRISSAATI, VCIKISSAATI, GIRISSAATI, CIKISSAATI, CSAAT, GDONUM, "
-    "GECDK, ERKENDK, MESAIDK, DURUM, GECKALMATOLORANS, ERKENCIKMATOLERANS, MESAIKALMATOLERANS, SONGIRIS, "
-    "SONCIKIS, DURUM2, OGLEGIRIS, OGLECIKIS, TOLERANS, MOLA, FARK, CIHAZ, GIRISCIHAZI, CIKISCIHAZI, "
-    "PERSONELNO, VARDIYAMAAS, ISLEM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+// The columns of a daily row and their parameter types, in the order dailyValues gives them.
+QList<BlockInserter::ColumnType> dailyColumns()
+{
+    const char* const columns[][2] = {
+        {"SIRA", "INTEGER"}, {"PERSIRA", "INTEGER"}, {"PERPARMAKIZINO", "INTEGER"}, {"PERADSOYAD", "VARCHAR(170)"},
+        {"KURUM", "VARCHAR(100)"}, {"DEPARTMAN", "VARCHAR(100)"}, {"BOLUM", "VARCHAR(100)"}, {"GRUBU", "VARCHAR(100)"},
+        {"SERVISI", "VARCHAR(100)"}, {"AYLIKMAASI", "NUMERIC(18,4)"}, {"TARIH", "DATE"}, {"VARDIYAADI", "VARCHAR(100)"},
+        {"VGIRISSAATI", "TIME"}, {"VCIKISSAATI", "TIME"}, {"GIRISSAATI", "TIME"}, {"CIKISSAATI", "TIME"},
+        {"CSAAT", "VARCHAR(20)"}, {"GDONUM", "TIME"}, {"GECDK", "VARCHAR(20)"}, {"ERKENDK", "VARCHAR(20)"},
+        {"MESAIDK", "VARCHAR(20)"}, {"DURUM", "VARCHAR(120)"}, {"GECKALMATOLORANS", "TIME"},
+        {"ERKENCIKMATOLERANS", "TIME"}, {"MESAIKALMATOLERANS", "TIME"}, {"SONGIRIS", "TIME"}, {"SONCIKIS", "TIME"},
+        {"DURUM2", "VARCHAR(20)"}, {"OGLEGIRIS", "TIME"}, {"OGLECIKIS", "TIME"}, {"TOLERANS", "TIME"}, {"MOLA", "TIME"},
+        {"FARK", "INTEGER"}, {"CIHAZ", "VARCHAR(40)"}, {"GIRISCIHAZI", "VARCHAR(120)"}, {"CIKISCIHAZI", "VARCHAR(120)"},
+        {"PERSONELNO", "VARCHAR(30)"}, {"VARDIYAMAAS", "NUMERIC(18,4)"}, {"ISLEM", "VARCHAR(30)"},
+    };
+    QList<BlockInserter::ColumnType> out;
+    for (const auto& c : columns) out.push_back({QString::fromLatin1(c[0]), QString::fromLatin1(c[1])});
+    return out;
+}
 
-void bindDailyRow(QSqlQuery& q, int sira, const Person& p, const QDate& day, const daycalc::DailyRow& r)
+QVariantList dailyValues(const Person& p, const QDate& day, const daycalc::DailyRow& r)
 {
     const std::optional<daycalc::Pattern>& plan = r.plan;
-    const QVariantList values{
-        sira,
+    return {
+        QVariant(),   // SIRA: set when written
         p.sira,
         p.enrol,
         p.name,
@@ -71,7 +87,6 @@ void bindDailyRow(QSqlQuery& q, int sira, const Person& p, const QDate& day, con
         plan ? QVariant(plan->wage) : nullDouble(),
         textOrNull(p.status),
     };
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
 }
 
 QString reasonOf(const std::exception& e) { return QString::fromUtf8(e.what()).trimmed(); }
@@ -112,33 +127,72 @@ RunResult runDailyReport(const DailyRunOptions& options, const Progress& progres
     DayInputs inputs;
     inputs.load(options.day, options.day, persons);
 
-    QSqlQuery insert = dm->prepare(QString::fromLatin1(kDailyInsert));
+    // Persons are computed and written in chunks: one savepoint and a few block inserts per
+    // chunk. When a chunk fails it is written again row by row, so that only the persons whose
+    // rows fail are left out.
+    BlockInserter inserter(QStringLiteral("PERSONELRAPORLARI"), dailyColumns(), kRowsPerBlock);
+    struct Pending {
+        const Person* person;
+        QVariantList values;
+    };
     int sira = 0, sinceCommit = 0;
-    for (size_t i = 0; i < persons.size(); ++i) {
-        const Person& p = persons[i];
-        try {
-            const daycalc::DailyRow row =
-                daycalc::dailyRow(inputs.movements(p.sira), inputs.context(p.sira, options.day), options.windows);
-            bindDailyRow(insert, sira + 1, p, options.day, row);
-            Tdm::execPrepared(insert);
-            ++sira;
-            ++result.rows;
-            ++result.persons;
-            if (++sinceCommit >= kCommitBatch) {
-                // A prepared statement keeps the transaction it was prepared in: prepare again.
-                insert = QSqlQuery();
-                dm->commit();
-                insert = dm->prepare(QString::fromLatin1(kDailyInsert));
-                sinceCommit = 0;
+    for (size_t start = 0; start < persons.size(); start += kChunk) {
+        const size_t end = std::min(persons.size(), start + kChunk);
+        std::vector<Pending> pending;
+        for (size_t i = start; i < end; ++i) {
+            const Person& p = persons[i];
+            try {
+                const daycalc::DailyRow row =
+                    daycalc::dailyRow(inputs.movements(p.sira), inputs.context(p.sira, options.day), options.windows);
+                pending.push_back({&p, dailyValues(p, options.day, row)});
+            } catch (const std::exception& e) {
+                result.skipped.push_back({p.sira, p.name, p.enrol, reasonOf(e)});
             }
-        } catch (const std::exception& e) {
-            // One bad card must not stop the report: the person is left out and named.
-            result.skipped.push_back({p.sira, p.name, p.enrol, reasonOf(e)});
         }
-        if (progress) progress(int((i + 1) * 100 / persons.size()));
+        BatchSavepoint chunk(QStringLiteral("KIRU_REPORT_CHUNK"));
+        try {
+            int n = sira;
+            for (Pending& w : pending) {
+                w.values[0] = ++n;
+                inserter.add(w.values);
+            }
+            inserter.flush();
+            chunk.release();
+            sira = n;
+            result.rows += int(pending.size());
+        } catch (const std::exception&) {
+            inserter.reset();
+            chunk.rollback();
+            chunk.release();
+            for (Pending& w : pending) {
+                BatchSavepoint one(QStringLiteral("KIRU_REPORT_ROW"));
+                try {
+                    w.values[0] = sira + 1;
+                    inserter.add(w.values);
+                    inserter.flush();
+                    one.release();
+                    ++sira;
+                    ++result.rows;
+                } catch (const std::exception& e) {
+                    // One bad card must not stop the report: the person is left out and named.
+                    inserter.reset();
+                    one.rollback();
+                    one.release();
+                    result.skipped.push_back({w.person->sira, w.person->name, w.person->enrol, reasonOf(e)});
+                }
+            }
+        }
+        sinceCommit += int(pending.size());
+        if (sinceCommit >= kCommitBatch) {
+            inserter.reset();
+            dm->commit();
+            sinceCommit = 0;
+        }
+        if (progress) progress(int(end * 100 / persons.size()));
     }
-    insert = QSqlQuery();
+    inserter.reset();
     dm->commit();
+    result.persons = result.rows;
     return result;
 }
 

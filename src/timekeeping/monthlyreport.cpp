@@ -5,37 +5,48 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <exception>
 
 namespace reportrun {
 
 namespace {
 
-constexpr int kCommitBatch = 1000;
+constexpr int kCommitBatch = 2000;
+// Persons written under one savepoint, and rows in one EXECUTE BLOCK.
+constexpr size_t kChunk = 32;
+constexpr int kRowsPerBlock = 8;
 constexpr int kChartDays = 31;
 
 QVariant timeOrNull(const QTime& t) { return t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QTime)); }
 QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 QVariant doubleOrNull(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double)); }
 
-const char* const kMonthlyInsert =
-    "INSERT INTO PERSONELRAPORLARI (SIRA, PERSIRA, PERPARMAKIZINO, PERADSOYAD, KURUM, DEPARTMAN, BOLUM, GRUBU, "
-    "SERVISI, AYLIKMAASI, TARIH, VARDIYAADI, VGIRISSAATI, VCIKISSAATI, GIRISSAATI, CIKISSAATI, CSAAT, "
-    "MESAIUCRETI, GDONUM, GECDK, ERKENDK, MESAIDK, DURUM, GECKALMATOLORANS, ERKENCIKMATOLERANS, "
-    "MESAIKALMATOLERANS, SAATMESAIUCRETI, TMESAIDK, FARK, VARDIYAMAAS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-
-QString chartInsertSql()
+QList<BlockInserter::ColumnType> monthlyColumns()
 {
-    QString cols = QStringLiteral("PERSIRA, PERPARMAKIZINO, PARADSOYAD");
-    QString marks = QStringLiteral("?, ?, ?");
-    for (int d = 1; d <= kChartDays; ++d) {
-        cols += QStringLiteral(", GUN%1").arg(d);
-        marks += QStringLiteral(", ?");
-    }
-    cols += QStringLiteral(", GELDI, GELMEDI, IZINLI");
-    marks += QStringLiteral(", ?, ?, ?");
-    return QStringLiteral("INSERT INTO AYLIKCIZELGE (%1) VALUES (%2)").arg(cols, marks);
+    const char* const columns[][2] = {
+        {"SIRA", "INTEGER"}, {"PERSIRA", "INTEGER"}, {"PERPARMAKIZINO", "INTEGER"}, {"PERADSOYAD", "VARCHAR(170)"},
+        {"KURUM", "VARCHAR(100)"}, {"DEPARTMAN", "VARCHAR(100)"}, {"BOLUM", "VARCHAR(100)"}, {"GRUBU", "VARCHAR(100)"},
+        {"SERVISI", "VARCHAR(100)"}, {"AYLIKMAASI", "NUMERIC(18,4)"}, {"TARIH", "DATE"}, {"VARDIYAADI", "VARCHAR(100)"},
+        {"VGIRISSAATI", "TIME"}, {"VCIKISSAATI", "TIME"}, {"GIRISSAATI", "TIME"}, {"CIKISSAATI", "TIME"},
+        {"CSAAT", "VARCHAR(20)"}, {"MESAIUCRETI", "NUMERIC(18,4)"}, {"GDONUM", "TIME"}, {"GECDK", "VARCHAR(20)"},
+        {"ERKENDK", "VARCHAR(20)"}, {"MESAIDK", "VARCHAR(20)"}, {"DURUM", "VARCHAR(120)"}, {"GECKALMATOLORANS", "TIME"},
+        {"ERKENCIKMATOLERANS", "TIME"}, {"MESAIKALMATOLERANS", "TIME"}, {"SAATMESAIUCRETI", "NUMERIC(18,4)"},
+        {"TMESAIDK", "VARCHAR(20)"}, {"FARK", "INTEGER"}, {"VARDIYAMAAS", "NUMERIC(18,4)"},
+    };
+    QList<BlockInserter::ColumnType> out;
+    for (const auto& c : columns) out.push_back({QString::fromLatin1(c[0]), QString::fromLatin1(c[1])});
+    return out;
+}
+
+QList<BlockInserter::ColumnType> chartColumns()
+{
+    QList<BlockInserter::ColumnType> out{{QStringLiteral("PERSIRA"), QStringLiteral("INTEGER")},
+                                         {QStringLiteral("PERPARMAKIZINO"), QStringLiteral("INTEGER")},
+                                         {QStringLiteral("PARADSOYAD"), QStringLiteral("VARCHAR(170)")}};
+    for (int d = 1; d <= kChartDays; ++d) out.push_back({QStringLiteral("GUN%1").arg(d), QStringLiteral("VARCHAR(10)")});
+    for (const char* c : {"GELDI", "GELMEDI", "IZINLI"}) out.push_back({QString::fromLatin1(c), QStringLiteral("INTEGER")});
+    return out;
 }
 
 QVariantList monthlyValues(int dayIndex, const Person& p, const QDate& day, const daycalc::MonthlyRow& r)
@@ -76,10 +87,17 @@ QVariantList monthlyValues(int dayIndex, const Person& p, const QDate& day, cons
     };
 }
 
-void run(QSqlQuery& q, const QVariantList& values)
+// One person's rows and chart row, computed before anything is written.
+struct PendingPerson {
+    const Person* person;
+    std::vector<QVariantList> rows;
+    QVariantList chart;
+};
+
+void writePerson(BlockInserter& rows, BlockInserter& chart, const PendingPerson& w)
 {
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
-    Tdm::execPrepared(q);
+    for (const QVariantList& values : w.rows) rows.add(values);
+    chart.add(w.chart);
 }
 
 } // namespace
@@ -104,53 +122,81 @@ RunResult runMonthlyReport(const MonthlyRunOptions& options, const Progress& pro
     inputs.load(options.first, options.last, persons);
     const QList<QDate> days = timeutil::daysOfRange(options.first, options.last);
 
-    QSqlQuery rowInsert = dm->prepare(QString::fromLatin1(kMonthlyInsert));
-    QSqlQuery chartInsert = dm->prepare(chartInsertSql());
+    // Persons are computed and written in chunks: one savepoint and a few block inserts per
+    // chunk. When a chunk fails it is written again person by person, so that only the persons
+    // whose rows fail are left out, each whole (no half-written person).
+    BlockInserter rowInserter(QStringLiteral("PERSONELRAPORLARI"), monthlyColumns(), kRowsPerBlock);
+    BlockInserter chartInserter(QStringLiteral("AYLIKCIZELGE"), chartColumns(), kRowsPerBlock);
     int sinceCommit = 0;
-    for (size_t i = 0; i < persons.size(); ++i) {
-        const Person& p = persons[i];
-        int written = 0;
-        try {
-            // The whole person is computed first, then written.
-            std::vector<QVariantList> rows;
-            rows.reserve(size_t(days.size()));
-            QVariantList chart{p.sira, p.enrol, p.name};
-            daycalc::ChartCounts counts;
-            for (int j = 0; j < days.size(); ++j) {
-                const daycalc::MonthlyRow r =
-                    daycalc::monthlyRow(inputs.movements(p.sira), inputs.context(p.sira, days[j]), options.entryWindow);
-                counts.add(r);
-                if (j < kChartDays) chart << r.mark;
-                rows.push_back(monthlyValues(j + 1, p, days[j], r));
+    for (size_t start = 0; start < persons.size(); start += kChunk) {
+        const size_t end = std::min(persons.size(), start + kChunk);
+        std::vector<PendingPerson> pending;
+        for (size_t i = start; i < end; ++i) {
+            const Person& p = persons[i];
+            try {
+                PendingPerson w{&p, {}, {p.sira, p.enrol, p.name}};
+                w.rows.reserve(size_t(days.size()));
+                daycalc::ChartCounts counts;
+                for (int j = 0; j < days.size(); ++j) {
+                    const daycalc::MonthlyRow r = daycalc::monthlyRow(inputs.movements(p.sira),
+                                                                      inputs.context(p.sira, days[j]), options.entryWindow);
+                    counts.add(r);
+                    if (j < kChartDays) w.chart << r.mark;
+                    w.rows.push_back(monthlyValues(j + 1, p, days[j], r));
+                }
+                while (w.chart.size() < 3 + kChartDays) w.chart << QVariant(QMetaType(QMetaType::QString));
+                w.chart << counts.came << counts.absent << counts.leave;
+                pending.push_back(std::move(w));
+            } catch (const std::exception& e) {
+                result.skipped.push_back({p.sira, p.name, p.enrol, QString::fromUtf8(e.what()).trimmed()});
             }
-            while (chart.size() < 3 + kChartDays) chart << QVariant(QMetaType(QMetaType::QString));
-            chart << counts.came << counts.absent << counts.leave;
-            for (const QVariantList& values : rows) {
-                run(rowInsert, values);
-                ++written;
-            }
-            run(chartInsert, chart);
-            result.rows += written;
-            ++result.persons;
-            sinceCommit += written;
-        } catch (const std::exception& e) {
-            // The person is left out whole and named; the run goes on with the next person.
-            if (written > 0) dm->exec(QStringLiteral("DELETE FROM PERSONELRAPORLARI WHERE PERSIRA = ?"), {p.sira});
-            result.skipped.push_back({p.sira, p.name, p.enrol, QString::fromUtf8(e.what()).trimmed()});
         }
+        BatchSavepoint chunk(QStringLiteral("KIRU_REPORT_CHUNK"));
+        try {
+            for (const PendingPerson& w : pending) writePerson(rowInserter, chartInserter, w);
+            rowInserter.flush();
+            chartInserter.flush();
+            chunk.release();
+            for (const PendingPerson& w : pending) {
+                result.rows += int(w.rows.size());
+                ++result.persons;
+            }
+        } catch (const std::exception&) {
+            rowInserter.reset();
+            chartInserter.reset();
+            chunk.rollback();
+            chunk.release();
+            for (const PendingPerson& w : pending) {
+                BatchSavepoint one(QStringLiteral("KIRU_REPORT_PERSON"));
+                try {
+                    writePerson(rowInserter, chartInserter, w);
+                    rowInserter.flush();
+                    chartInserter.flush();
+                    one.release();
+                    result.rows += int(w.rows.size());
+                    ++result.persons;
+                } catch (const std::exception& e) {
+                    // The person is left out whole and named; the run goes on.
+                    rowInserter.reset();
+                    chartInserter.reset();
+                    one.rollback();
+                    one.release();
+                    result.skipped.push_back({w.person->sira, w.person->name, w.person->enrol,
+                                              QString::fromUtf8(e.what()).trimmed()});
+                }
+            }
+        }
+        for (const PendingPerson& w : pending) sinceCommit += int(w.rows.size());
         if (sinceCommit >= kCommitBatch) {
-            // A prepared statement keeps the transaction it was prepared in: prepare again.
-            rowInsert = QSqlQuery();
-            chartInsert = QSqlQuery();
+            rowInserter.reset();
+            chartInserter.reset();
             dm->commit();
-            rowInsert = dm->prepare(QString::fromLatin1(kMonthlyInsert));
-            chartInsert = dm->prepare(chartInsertSql());
             sinceCommit = 0;
         }
-        if (progress) progress(int((i + 1) * 100 / persons.size()));
+        if (progress) progress(int(end * 100 / persons.size()));
     }
-    rowInsert = QSqlQuery();
-    chartInsert = QSqlQuery();
+    rowInserter.reset();
+    chartInserter.reset();
     dm->commit();
     return result;
 }

@@ -297,3 +297,53 @@ TEST_F(DailyReportRun, SelectionByEnrolRangeStatusAndKind)
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[0].value("ISLEMTIPI").toString(), "Giriş");
 }
+
+TEST_F(DailyReportRun, RunsOverSeveralCommitBatches)
+{
+    // More rows than one commit batch holds: both runs go on writing after their batch commits.
+    QSqlQuery card = dm->prepare("INSERT INTO KART (SIRA, PARMAKIZINO, ADI, SOYADI, ISLEM) VALUES (?, ?, 'K', 'S', 'NORMAL')");
+    for (int i = 1; i <= 1205; ++i) {
+        card.bindValue(0, i);
+        card.bindValue(1, 10000 + i);
+        Tdm::execPrepared(card);
+    }
+    card = QSqlQuery();
+    dm->commit();
+    DailyRunOptions o;
+    o.day = kDay;
+    const RunResult d = runDailyReport(o);
+    EXPECT_EQ(d.rows, 1205);
+    EXPECT_TRUE(d.skipped.empty());
+    EXPECT_EQ(dm->scalar("SELECT MAX(SIRA) FROM PERSONELRAPORLARI").toInt(), 1205);
+
+    MonthlyRunOptions m;
+    m.first = QDate(2026, 3, 1);
+    m.last = QDate(2026, 3, 31);
+    m.filter.enrolFrom = 10001;
+    m.filter.enrolTo = 10040;
+    const RunResult r = runMonthlyReport(m);
+    EXPECT_EQ(r.rows, 40 * 31);
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PERSONELRAPORLARI").toInt(), 40 * 31);
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM AYLIKCIZELGE").toInt(), 40);
+}
+
+TEST_F(DailyReportRun, MonthlyRunLeavesOutAFailingPersonWhole)
+{
+    addCard(1, 11, "Ali");
+    addCard(2, 12, "Bozuk");
+    addCard(3, 13, "Veli");
+    dm->commit();
+    // Only the 3rd day of the second person fails: none of that person's rows stays.
+    dm->exec("ALTER TABLE PERSONELRAPORLARI ADD CONSTRAINT PR_TEST_MONTH CHECK (NOT (PERSIRA = 2 AND SIRA = 3))");
+    dm->commit();
+    MonthlyRunOptions m;
+    m.first = QDate(2026, 3, 1);
+    m.last = QDate(2026, 3, 5);
+    const RunResult r = runMonthlyReport(m);
+    EXPECT_EQ(r.rows, 10);
+    ASSERT_EQ(r.skipped.size(), 1u);
+    EXPECT_EQ(r.skipped[0].name, "Bozuk Yılmaz");
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PERSONELRAPORLARI WHERE PERSIRA = 2").toInt(), 0);
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM AYLIKCIZELGE WHERE PERSIRA = 2").toInt(), 0);
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM AYLIKCIZELGE").toInt(), 2);
+}
