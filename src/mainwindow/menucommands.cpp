@@ -1,10 +1,21 @@
 #include "mainwindow/menucommands.h"
 
 #include "app/programend.h"
+#include "data/tdm.h"
+#include "devices/tfrmayar.h"
 #include "messaging/tfrmsmshesaptanim.h"
+#include "personnel/tfrmkart.h"
+#include "reports/tfrmperaylikrapor.h"
+#include "reports/tfrmperharrapor.h"
 #include "settings/codelist.h"
 #include "settings/tfrmkoop.h"
 #include "settings/tfrmpersonel.h"
+#include "timekeeping/tfrmbordrotanimlari.h"
+#include "timekeeping/tfrmmolatanim.h"
+#include "timekeeping/tfrmpuantajolustur.h"
+#include "timekeeping/tfrmpuantajparametre.h"
+#include "timekeeping/tfrmvardiyagrup.h"
+#include "timekeeping/tfrmvardiyatanim.h"
 
 #include <QWidget>
 
@@ -16,6 +27,25 @@ void show(QWidget* parent)
 {
     Screen screen(parent);
     screen.exec();
+}
+
+// The same, after writing the preset (an empty preset is the empty text).
+template <class Screen>
+std::function<void(QWidget*)> withEmptyCard()
+{
+    return [](QWidget* p) {
+        dm->CurrentCardId = QString();
+        show<Screen>(p);
+    };
+}
+
+template <class Screen>
+std::function<void(QWidget*)> reportKind(int kind)
+{
+    return [kind](QWidget* p) {
+        dm->ReportKind = kind;
+        show<Screen>(p);
+    };
 }
 
 } // namespace
@@ -31,20 +61,70 @@ const QStringList& topLevelMenus()
     return menus;
 }
 
-// One line per command: submenu, caption, opener, whether polling pauses, what the live
-// list does afterwards. A command whose screen is not in the program yet is left out.
+// One line per command: submenu, caption, opener (presets, then the screen), whether polling
+// pauses, what the live list does afterwards. A command whose screen is not in the program
+// yet is left out; its menu then stays greyed.
 const std::vector<MenuCommand>& menuCommands()
 {
+    const QString staff = QStringLiteral("Personel İşlemleri");
+    const QString params = QStringLiteral("Hesap Parametreleri");
+    const QString bulk = QStringLiteral("Toplu İşlemler");
+    const QString daily = QStringLiteral("Raporlar{Dökümler}/Günlük Personel Raporları");
+    const QString monthly = QStringLiteral("Raporlar{Dökümler}/Aylık Personel Raporları");
+    const QString salary = QStringLiteral("Raporlar{Dökümler}/Personel Maaş Listeleri");
     const QString general = QStringLiteral("Genel Tanımlar");
+    using A = AfterScreen;
     static const std::vector<MenuCommand> commands = {
-        {general, QStringLiteral("Şirket Tanım"), show<Tfrmkoop>, true, AfterScreen::SettingsRow},
-        {general, QStringLiteral("Kurum Tanım"), show<Tfrmkurumtanim>, false, AfterScreen::Nothing},
-        {general, QStringLiteral("Bölüm Tanımı"), show<Tfrmbolumtanim>, false, AfterScreen::Nothing},
-        {general, QStringLiteral("Grup Tanım"), show<Tfrmgruptanim>, false, AfterScreen::Nothing},
-        {general, QStringLiteral("Departman Tanımı"), show<Tfrmdepartman>, false, AfterScreen::Nothing},
-        {general, QStringLiteral("Kullanıcı Tanım"), show<Tfrmpersonel>, true, AfterScreen::Nothing},
-        {general, QStringLiteral("Sms Hesap Tanım"), show<Tfrmsmshesaptanim>, true, AfterScreen::Nothing},
-        {QString(), QStringLiteral("Çıkış"), [](QWidget*) { EndProgram(0); }, false, AfterScreen::Nothing},
+        {staff, QStringLiteral("Personel Kayıt İşlemi"), show<Tfrmkart>, true, A::Newest},
+        {params, QStringLiteral("Puantaj ve Vardiya Parametre Tanımları"), withEmptyCard<Tfrmpuantajparametre>(), false, A::Nothing},
+        {params, QStringLiteral("Bordro Alanı Tanımlamaları"), withEmptyCard<Tfrmbordrotanimlari>(), false, A::Nothing},
+        {bulk, QStringLiteral("Puantaj ve Vardiya Toplu Plan Oluştur"),
+         [](QWidget* p) {
+             dm->PlanEnrollNo = QString();
+             show<Tfrmpuantajolustur>(p);
+         },
+         false, A::Nothing},
+        {QString(), QStringLiteral("Cihaz Bağlantı Ayarı"), show<Tfrmayar>, true, A::TerminalsNewest},
+
+        {daily, QStringLiteral("Günlük Personel Detay Listesi"), reportKind<Tfrmperharrapor>(1), false, A::Nothing},
+        {daily, QStringLiteral("Günlük Detaylı Personel Listesi"), reportKind<Tfrmperharrapor>(12), false, A::Nothing},
+        {daily, QStringLiteral("Personel Bazında Giriş Çıkış Listesi"), reportKind<Tfrmperharrapor>(6), false, A::Nothing},
+        {daily, QStringLiteral("Personel Bazında Hareket Listesi"), reportKind<Tfrmperharrapor>(14), false, A::Nothing},
+        {daily, QStringLiteral("Günlük Personel Yoklama Listesi"), reportKind<Tfrmperharrapor>(7), false, A::Nothing},
+        {daily, QStringLiteral("Günlük Personel Durum Listesi"), reportKind<Tfrmperharrapor>(5), false, A::Nothing},
+        {daily, QStringLiteral("Günlük Personel Cihaz Durum Listesi"), reportKind<Tfrmperharrapor>(13), false, A::Nothing},
+        {daily, QStringLiteral("Tam Gün Gelmeyen Personellerin Listesi"), reportKind<Tfrmperharrapor>(11), false, A::Nothing},
+        {daily, QStringLiteral("Geç Kalan Personellerin Listesi"), reportKind<Tfrmperharrapor>(2), false, A::Nothing},
+        {daily, QStringLiteral("Erken Çıkan Personellerin Listesi"), reportKind<Tfrmperharrapor>(3), false, A::Nothing},
+        {daily, QStringLiteral("Mesaiye Kalan Personellerin Listesi"), reportKind<Tfrmperharrapor>(4), false, A::Nothing},
+        {daily, QStringLiteral("Şuan İçeride Olan Personellerin Listesi"), reportKind<Tfrmperharrapor>(8), false, A::Nothing},
+        {daily, QStringLiteral("Şu An Dışarıda Olan Personellerin Listesi"), reportKind<Tfrmperharrapor>(9), false, A::Nothing},
+        {daily, QStringLiteral("Kimler İçeride Kimler Dışarıda"), reportKind<Tfrmperharrapor>(10), false, A::Nothing},
+
+        {monthly, QStringLiteral("Personel Bazında Aylık Hareket Listesi"), reportKind<Tfrmperaylikrapor>(1), false, A::Nothing},
+        {monthly, QStringLiteral("Tarih Bazında Personel Mesai Listesi"), reportKind<Tfrmperaylikrapor>(12), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Tam Gün Gelmeyen Personel Listesi"), reportKind<Tfrmperaylikrapor>(11), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Geç Kalan Personel Listesi"), reportKind<Tfrmperaylikrapor>(2), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Erken Çıkan Personellerin Listesi"), reportKind<Tfrmperaylikrapor>(3), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Mesaiye Kalan Personellerin Listesi"), reportKind<Tfrmperaylikrapor>(4), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Personel Yoklama Listesi"), reportKind<Tfrmperaylikrapor>(7), false, A::Nothing},
+
+        {salary, QStringLiteral("Personel Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(8), false, A::Nothing},
+        {salary, QStringLiteral("Personel Bazında Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(9), false, A::Nothing},
+        {salary, QStringLiteral("Tarih Bazında Personel Maaş Listesi"), reportKind<Tfrmperaylikrapor>(10), false, A::Nothing},
+
+        {general, QStringLiteral("Şirket Tanım"), show<Tfrmkoop>, true, A::SettingsRow},
+        {general, QStringLiteral("Kurum Tanım"), show<Tfrmkurumtanim>, false, A::Nothing},
+        {general, QStringLiteral("Bölüm Tanımı"), show<Tfrmbolumtanim>, false, A::Nothing},
+        {general, QStringLiteral("Grup Tanım"), show<Tfrmgruptanim>, false, A::Nothing},
+        {general, QStringLiteral("Departman Tanımı"), show<Tfrmdepartman>, false, A::Nothing},
+        {general, QStringLiteral("Mola Tanım"), show<Tfrmmolatanim>, true, A::Nothing},
+        {general, QStringLiteral("Kullanıcı Tanım"), show<Tfrmpersonel>, true, A::Nothing},
+        {general, QStringLiteral("Sms Hesap Tanım"), show<Tfrmsmshesaptanim>, true, A::Nothing},
+        {general, QStringLiteral("Vardiya Tanımları"), show<Tfrmvardiyatanim>, true, A::Nothing},
+        {general, QStringLiteral("Vardiya Grup Tanım"), show<Tfrmvardiyagrup>, true, A::Nothing},
+
+        {QString(), QStringLiteral("Çıkış"), [](QWidget*) { EndProgram(0); }, false, A::Nothing},
     };
     return commands;
 }

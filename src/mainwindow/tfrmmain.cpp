@@ -7,6 +7,7 @@
 #include "data/tdm.h"
 #include "mainwindow/mainrules.h"
 #include "mainwindow/movementlistmodel.h"
+#include "mainwindow/pollerlink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,6 +99,9 @@ Tfrmmain::Tfrmmain(QWidget* parent, bool skipSignIn) : QMainWindow(parent), hook
     movements_ = new MovementListModel(this);
     buildLayout();
     buildMenus();
+    // The program's window polls the terminals; demos and tests hang the poller on when they
+    // want it.
+    if (!skipSignIn_) installTerminalPoller(*this);
 
     if (dm) dm->DeviceKind = 0;
     try {

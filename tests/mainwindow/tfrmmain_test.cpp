@@ -1,4 +1,5 @@
 #include "mainwindow/movementlistmodel.h"
+#include "mainwindow/pollerlink.h"
 #include "mainwindow/tfrmmain.h"
 
 #include "data/paths.h"
@@ -260,6 +261,21 @@ TEST_F(MainWindowTest, PausedCommandDerivesTheModeFromTheCurrentTerminalRow)
     w->runMenuCommand({QString(), QStringLiteral("broken"), [](QWidget*) { throw DbError("bozuk"); }, true, AfterScreen::Nothing});
     EXPECT_EQ(dm->DeviceKind, 4);
     EXPECT_TRUE(testing_support::messages().contains(QStringLiteral("bozuk")));
+}
+
+TEST_F(MainWindowTest, WithThePollerAPausedScreenResumesInTheModeOfTheCurrentRow)
+{
+    addTerminal(1, QStringLiteral("Parmak"), QStringLiteral("ZKSOFTWARE"), QStringLiteral("Parmak İzi Okuyucu"), QString());
+    addTerminal(2, QStringLiteral("Kart"), QStringLiteral("ZKSOFTWARE"), QStringLiteral("Kart Okuyucu"), QString());
+    auto w = std::make_unique<Tfrmmain>(nullptr, true);
+    installTerminalPoller(*w);
+    w->reopenTerminals();
+    w->setCurrentTerminalRow(1);
+    int modeInside = -1;
+    w->runMenuCommand({QString(), QStringLiteral("Avans ve Kesintiler"), [&](QWidget*) { modeInside = dm->DeviceKind; }, true,
+                       AfterScreen::Refresh});
+    EXPECT_EQ(modeInside, 0);
+    EXPECT_EQ(dm->DeviceKind, 4);
 }
 
 TEST_F(MainWindowTest, NoTerminalsLeavesThePausedModeAtZero)
