@@ -249,8 +249,11 @@ Tfrmpuantajparametre::Tfrmpuantajparametre(QWidget* parent) : QDialog(parent)
     };
     connect(records_, &RecordController::currentChanged, this, [this] { runCommand(this, [this] { currentPatternChanged(); }); });
     connect(&records_->fields(), &recordkit::FieldBinder::edited, this, [this] { updateShiftLength(); });
-    connect(listView_, &QTableView::clicked, this,
-            [this](const QModelIndex& i) { showPattern(listModel_->record(i.row()).value(QStringLiteral("SIRA"))); });
+    // Moving in the list (mouse or keys) makes that pattern current.
+    connect(listView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (syncingList_ || !i.isValid() || i.row() >= listModel_->rowCountAll()) return;
+        showPattern(listModel_->record(i.row()).value(QStringLiteral("SIRA")));
+    });
 
     const std::pair<const char*, void (Tfrmpuantajparametre::*)()> moves[] = {
         {"Ilk Kayit", &Tfrmpuantajparametre::ilkKayit},
@@ -332,7 +335,14 @@ void Tfrmpuantajparametre::move(const std::function<bool()>& step)
             if (pending_) return;
             currentPatternChanged();
         }
+        const QVariant left = records_->fields().isModified() ? records_->currentKey() : QVariant();
         step();
+        // A pattern saved on leaving shows its new name in the list.
+        if (left.isValid())
+            for (int r = 0; r < listModel_->rowCountAll(); ++r)
+                if (listModel_->record(r).value(QStringLiteral("SIRA")).toString() == left.toString())
+                    listModel_->item(r, 0)->setText(
+                        dm->scalar(QStringLiteral("SELECT ADI FROM GUNLUKPUANTAJ WHERE SIRA = ?"), {left}).toString());
     });
 }
 
@@ -360,10 +370,21 @@ bool Tfrmpuantajparametre::eventFilter(QObject* watched, QEvent* event)
 
 void Tfrmpuantajparametre::refreshList()
 {
+    syncingList_ = true;
     listModel_->select(QStringLiteral("SELECT SIRA, ADI FROM GUNLUKPUANTAJ ORDER BY SIRA"));
-    const QString key = records_->currentKey().toString();
+    syncingList_ = false;
+    syncListTo(records_->currentKey());
+}
+
+void Tfrmpuantajparametre::syncListTo(const QVariant& key)
+{
+    syncingList_ = true;
     for (int r = 0; r < listModel_->rowCountAll(); ++r)
-        if (listModel_->record(r).value(QStringLiteral("SIRA")).toString() == key) listView_->selectRow(r);
+        if (listModel_->record(r).value(QStringLiteral("SIRA")).toString() == key.toString()) {
+            listView_->selectRow(r);
+            listView_->setCurrentIndex(listModel_->index(r, 0));
+        }
+    syncingList_ = false;
 }
 
 void Tfrmpuantajparametre::tidyTimes()
@@ -397,8 +418,7 @@ void Tfrmpuantajparametre::currentPatternChanged()
     for (int r = 0; r < breaks_->rowCount(); ++r)
         breaks_->item(r, 0)->setData(breaks_->value(r, QStringLiteral("MOLAID")), Qt::UserRole + 1);
     shownKey_ = key;
-    for (int r = 0; r < listModel_->rowCountAll(); ++r)
-        if (listModel_->record(r).value(QStringLiteral("SIRA")).toString() == key.toString()) listView_->selectRow(r);
+    syncListTo(key);
 }
 
 void Tfrmpuantajparametre::finishEdits()

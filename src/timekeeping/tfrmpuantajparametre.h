@@ -83,7 +83,9 @@ private:
     bool leaveNewPattern();
     bool saveNewPattern();
     void move(const std::function<bool()>& step);
+    void syncListTo(const QVariant& key);
     bool pending_ = false;
+    bool syncingList_ = false;
     recordkit::RecordController* records_;
     recordkit::ListModel* listModel_;
     recordkit::GridTable* payroll_;

@@ -195,3 +195,25 @@ TEST_F(PatternEditorTest, DefaultPatternsNeedTheOperatorCode)
     EXPECT_EQ(screen.nameEdit()->text(), QStringLiteral("PAZARTESI SABIT"));
     EXPECT_EQ(screen.payrollRows().rowCount(), 2);
 }
+
+TEST_F(PatternEditorTest, MovingInTheListMakesThatPatternCurrent)
+{
+    for (const char* name : {"A", "B", "C"})
+        dm->exec("INSERT INTO GUNLUKPUANTAJ (SIRA, ADI) VALUES (?, ?)", {dm->nextRowNumber("GUNLUKPUANTAJ", "SIRA"), name});
+    dm->commit();
+    Tfrmpuantajparametre screen;
+    QAbstractItemModel* list = screen.patternList()->model();
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(screen.patternList()->currentIndex().row(), 0);
+    screen.patternList()->setCurrentIndex(list->index(2, 0));
+    EXPECT_EQ(screen.nameEdit()->text(), QStringLiteral("C"));
+    screen.oncekiKayit();
+    EXPECT_EQ(screen.nameEdit()->text(), QStringLiteral("B"));
+    EXPECT_EQ(screen.patternList()->currentIndex().row(), 1);
+    // An edit of the current pattern is saved before another one is shown.
+    type(screen.nameEdit(), QStringLiteral("B2"));
+    screen.patternList()->setCurrentIndex(list->index(0, 0));
+    EXPECT_EQ(screen.nameEdit()->text(), QStringLiteral("A"));
+    EXPECT_EQ(dm->scalar("SELECT ADI FROM GUNLUKPUANTAJ WHERE SIRA = 2").toString(), QStringLiteral("B2"));
+    EXPECT_EQ(list->index(1, 0).data().toString(), QStringLiteral("B2"));
+}
