@@ -8,7 +8,13 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QSet>
+
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace report {
@@ -51,21 +57,66 @@ public:
     {
         if (t.isEmpty())
             return;
-        p_.setFont(font(st));
-        p_.setPen(Qt::black);
+        Face& face = font(st);
+        p_.setFont(face.font);
+        if (!textPen_) {
+            p_.setPen(Qt::black);
+            textPen_ = true;
+        }
         QRectF px(r.x() * s_, r.y() * s_, r.width() * s_, r.height() * s_);
         px.adjust(kPad * s_, 0, -kPad * s_, 0);
+        if (!st.wrap) {
+            // A line that fits is drawn from glyphs looked up once per text and face: far
+            // cheaper than laying out and clipping every cell, which matters for the thousands
+            // of cells of a PDF.
+            const Run* run = glyphs(face, t);
+            if (run && (run->width <= px.width() || !st.clip)) {
+                double x = st.align == Align::Right ? px.right() - run->width
+                           : st.align == Align::Center ? px.center().x() - run->width / 2 : px.left();
+                double y = px.center().y() + (face.metrics.ascent() - face.metrics.descent()) / 2;
+                p_.drawGlyphRun(QPointF(x, y), run->run);
+                return;
+            }
+        }
         int flags = int(qtAlign(st.align)) | (st.wrap ? int(Qt::TextWordWrap) | int(Qt::AlignTop)
                                                        : int(Qt::AlignVCenter) | int(Qt::TextSingleLine));
-        if (!st.clip)
-            flags |= Qt::TextDontClip;
         p_.drawText(px, flags, t);
     }
-    void line(const QLineF& l) override
+    // Lines are gathered and drawn at the end of the page; the vertical rules of adjacent
+    // rows join into one line each.
+    void line(const QLineF& l) override { lines_.push_back(l); }
+    void flush()
     {
+        std::vector<QLineF> vertical, other;
+        for (const QLineF& l : lines_) {
+            if (l.x1() == l.x2())
+                vertical.push_back(l.y1() <= l.y2() ? l : QLineF(l.p2(), l.p1()));
+            else
+                other.push_back(l);
+        }
+        lines_.clear();
+        std::sort(vertical.begin(), vertical.end(), [](const QLineF& a, const QLineF& b) {
+            return a.x1() != b.x1() ? a.x1() < b.x1() : a.y1() < b.y1();
+        });
+        QList<QLineF> out;
+        out.reserve(qsizetype(other.size() + vertical.size() / 4 + 1));
+        for (size_t i = 0; i < vertical.size();) {
+            QLineF run = vertical[i++];
+            while (i < vertical.size() && vertical[i].x1() == run.x1() && vertical[i].y1() <= run.y2() + 1e-6) {
+                run.setP2(QPointF(run.x2(), std::max(run.y2(), vertical[i].y2())));
+                ++i;
+            }
+            out.append(QLineF(run.p1() * s_, run.p2() * s_));
+        }
+        for (const QLineF& l : other)
+            out.append(QLineF(l.p1() * s_, l.p2() * s_));
+        if (out.isEmpty())
+            return;
         p_.setPen(pen_);
-        p_.drawLine(QLineF(l.p1() * s_, l.p2() * s_));
+        p_.drawLines(out);
+        textPen_ = false;
     }
+    ~PaintSink() override { flush(); }
     void box(const QRectF& r, bool shaded) override
     {
         QRectF px(r.x() * s_, r.y() * s_, r.width() * s_, r.height() * s_);
@@ -74,6 +125,7 @@ public:
         p_.setPen(pen_);
         p_.setBrush(Qt::NoBrush);
         p_.drawRect(px);
+        textPen_ = false;
     }
     void image(const QRectF& r, const QImage& img) override
     {
@@ -86,7 +138,18 @@ public:
     }
 
 private:
-    const QFont& font(const TextStyle& st)
+    struct Run {
+        QGlyphRun run;
+        double width = 0;
+    };
+    struct Face {
+        QFont font;
+        QFontMetricsF metrics;
+        QRawFont raw;
+        QHash<QString, Run> runs;
+        QSet<QString> unmapped;   // texts with a letter the face lacks: laid out by Qt
+    };
+    Face& font(const TextStyle& st)
     {
         int px = std::max(1, int(std::lround(st.pointSize * kPtToMm * s_)));
         int key = px * 2 + (st.bold ? 1 : 0);
@@ -95,15 +158,47 @@ private:
             QFont f(family_);
             f.setPixelSize(px);
             f.setBold(st.bold);
-            it = fonts_.insert(key, f);
+            f.setKerning(false);
+            it = fonts_.emplace(key, Face{f, QFontMetricsF(f, p_.device()), QRawFont::fromFont(f), {}, {}}).first;
         }
-        return *it;
+        return it->second;
+    }
+    const Run* glyphs(Face& face, const QString& t)
+    {
+        if (!face.raw.isValid() || face.unmapped.contains(t))
+            return nullptr;
+        auto it = face.runs.constFind(t);
+        if (it != face.runs.constEnd())
+            return &*it;
+        QList<quint32> indexes = face.raw.glyphIndexesForString(t);
+        if (indexes.size() != t.size() || indexes.contains(0u)) {
+            face.unmapped.insert(t);
+            return nullptr;
+        }
+        QList<QPointF> advances = face.raw.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
+        QList<QPointF> positions;
+        positions.reserve(advances.size());
+        double x = 0;
+        for (const QPointF& a : advances) {
+            positions.append(QPointF(x, 0));
+            x += a.x();
+        }
+        Run run;
+        run.run.setRawFont(face.raw);
+        run.run.setGlyphIndexes(indexes);
+        run.run.setPositions(positions);
+        run.width = x;
+        if (face.runs.size() > 50000)
+            face.runs.clear();
+        return &*face.runs.insert(t, run);
     }
     QPainter& p_;
     double s_;
     QString family_;
     QPen pen_;
-    QHash<int, QFont> fonts_;
+    bool textPen_ = false;
+    std::vector<QLineF> lines_;
+    std::map<int, Face> fonts_;
 };
 
 // Collects the texts of a page in order, for the find command.
