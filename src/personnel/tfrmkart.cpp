@@ -155,8 +155,8 @@ Tfrmkart::Tfrmkart(QWidget* parent) : QDialog(parent)
     pages_->setCurrentIndex(0);
     personTabs_->setCurrentIndex(0);
     heading_->setText(QStringLiteral("Personel Kayıt Ekranı"));
-    Tdm::enableEnterToNext(this);
     for (const auto& provider : pageProviders()) provider(*this);
+    Tdm::enableEnterToNext(this);
     if (QWidget* w = control(QStringLiteral("PARMAKIZINO"))) w->setFocus();
 }
 
@@ -695,6 +695,9 @@ void Tfrmkart::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (placed_) return;
     placed_ = true;
+    // Showing sets the plan period to the current month again.
+    const QDate today = QDate::currentDate();
+    setPlanPeriod(QDate(today.year(), today.month(), 1), QDate(today.year(), today.month(), today.daysInMonth()));
     // The window opens in the bottom-right corner of the screen.
     if (QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
