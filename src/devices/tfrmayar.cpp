@@ -87,6 +87,25 @@ Tfrmayar::Tfrmayar(QWidget* parent) : QDialog(parent)
 
 Tfrmayar::~Tfrmayar() = default;
 
+std::function<void(QWidget*)>& Tfrmayar::translateToEnglish()
+{
+    static std::function<void(QWidget*)> translate;
+    return translate;
+}
+
+void Tfrmayar::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    if (!translateToEnglish() || !dm || !dm->isOpen()) return;
+    runCommand(this, [this] {
+        if (!dm->IBkoop.isOpen()) dm->IBkoop.open();
+        const QString language = dm->IBkoop.text(QStringLiteral("TEL3"));
+        if (language == QStringLiteral("İngilizce") || language == QStringLiteral("Ingilizce")) translateToEnglish()(this);
+    });
+}
+
 void Tfrmayar::buildLayout()
 {
     auto* top = new QVBoxLayout(this);

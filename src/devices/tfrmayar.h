@@ -23,6 +23,10 @@ public:
     explicit Tfrmayar(QWidget* parent = nullptr);
     ~Tfrmayar() override;
 
+    // The English caption switch, set by the area that holds the caption table; applied when
+    // the screen is shown and the settings row's language (TEL3) is "İngilizce" or "Ingilizce".
+    static std::function<void(QWidget* screen)>& translateToEnglish();
+
     // Ends the program after a wrong operator access code (tests replace it).
     std::function<void()> endProgram;
 
@@ -59,6 +63,9 @@ public slots:
     // Re-reads the table and shows the row of the given slot (the first row when none).
     void reload(int slot = -1);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildLayout();
     void showRow();
@@ -75,6 +82,7 @@ private:
     void removeZkAdministrators(const TerminalRow& row, bool fingerprint);
     void removeSbAdministrators(const TerminalRow& row);
 
+    bool shown_ = false;
     std::vector<TerminalRow> rows_;
     int current_ = -1;
     bool inserting_ = false;

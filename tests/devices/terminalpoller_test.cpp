@@ -586,3 +586,84 @@ TEST_F(PassRoadTest, TickDoesNothingWhileAnotherTickIsRunning)
     EXPECT_EQ(nested, 0);
     EXPECT_EQ(rows().size(), 1u);
 }
+
+TEST_F(PassRoadTest, ConnectAllLinksSerialRowsThroughTheFirstReaderAndSkipsUnservedSlots)
+{
+    dm->exec("INSERT INTO BAGLANTI (SIRA, CIHAZADI, BAGTIP, IPADRES, IPPORT, PORTNO, BAUDRATE, PASSWORD)"
+             " VALUES (1, 'SERİ', 'Comm Port', 'COM2', '4370', ?, 9600, 'ZKSOFTWARE')",
+             {kCard});
+    Registry::instance().place(Family::Zk, Registry::serialKey(2));
+    terminal(9, "ZKSOFTWARE", kFinger, kIn);
+    poller->btnConnectClick();
+    EXPECT_EQ(Registry::instance().callsOf("CZKEM1"), (QStringList{"CommPort(2)", "ConnectOverSerial(2,4370,9600)=true"}));
+    EXPECT_TRUE(Registry::instance().callsOf("CZKEM9").isEmpty());
+    EXPECT_TRUE(dm->scalar("SELECT ACIKLAMA FROM BAGLANTI WHERE SIRA = 1").isNull());
+    EXPECT_EQ(dm->DeviceKind, 4);   // derived from the first row: a ZK card reader
+    EXPECT_EQ(poller->machineNo(), 1);
+
+    // "Ofline": nothing is linked, the mode is still derived.
+    Registry::instance().journal.clear();
+    setting("TEL1", "Ofline");
+    dm->DeviceKind = 0;
+    poller->btnConnectClick();
+    EXPECT_TRUE(Registry::instance().journal.empty());
+    EXPECT_EQ(dm->DeviceKind, 4);
+}
+
+TEST_F(PassRoadTest, PauseAndDeriveFromTheRowTheTerminalListStandsOn)
+{
+    terminal(1, "ZKSOFTWARE", kFinger, kIn);
+    terminal(2, "SMACKBIO", kFinger, kIn);
+    terminal(3, "MAGICPASS", kFinger, kIn);
+    poller->pause();
+    EXPECT_EQ(dm->DeviceKind, 0);
+    poller->deriveMode(2);
+    EXPECT_EQ(dm->DeviceKind, 2);
+    poller->deriveMode(3);   // a row of no known kind keeps the mode
+    EXPECT_EQ(dm->DeviceKind, 2);
+    poller->deriveMode(1);
+    EXPECT_EQ(dm->DeviceKind, 1);
+    poller->Button3Click();
+    EXPECT_EQ(poller->lastRowSlot(), 3);   // a pass leaves the list on its last row
+}
+
+TEST_F(PassRoadTest, SmackbioSlotTwoTogglesOnTheOldSpellingAndSlotOneCanGoByYesterdayOnly)
+{
+    Terminal& two = terminal(2, "SMACKBIO", kFinger, QStringLiteral("Giris / Çikis"));
+    Terminal& three = terminal(3, "SMACKBIO", kFinger, QStringLiteral("Giris / Çikis"));
+    card(1, 11, "A");
+    card(2, 12, "B");
+    plan(1, "GÜNDÜZ", QTime(7, 0));
+    poller->btnConnectClick();
+    two.present(11, at(9, 0));
+    two.present(11, at(17, 0));
+    three.present(12, at(9, 0));
+    three.present(12, at(17, 0));
+    poller->Button3Click();
+    auto r = rows();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].tipi, kIn);
+    EXPECT_EQ(r[1].tipi, kOut);   // toggled in slot 2
+    EXPECT_EQ(r[2].tipi, kIn);
+    EXPECT_EQ(r[3].tipi, kIn);    // not a direction of slot 3: taken as an entry
+
+    // Slot 1 with "Vardiyasiz Giris ve Çikislari Isle": the opposite of the last movement.
+    for (const char* shiftless : {"True", "False"}) {
+        SCOPED_TRACE(shiftless);
+        dm->exec("DELETE FROM ISLEM");
+        dm->exec("DELETE FROM BAGLANTI");
+        dm->exec("DELETE FROM PERSONELPUANTAJ");
+        Registry::instance().reset();
+        setting("ADI_SOYADI", shiftless);
+        Terminal& one = terminal(1, "SMACKBIO", kFinger, kToggle);
+        plan(1, "GÜNDÜZ 2", QTime(7, 0));
+        earlier(1, kIn, kDay.addDays(-1), QTime(9, 0));
+        poller = std::make_unique<TerminalPoller>();
+        poller->btnConnectClick();
+        one.present(11, at(7, 30));
+        poller->Button3Click();
+        r = rows();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].tipi, QString(shiftless) == "True" ? kOut : kIn);
+    }
+}
