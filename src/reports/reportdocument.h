@@ -49,8 +49,23 @@
 // ignored (pass {}), the layer numbers the rows itself.
 //
 // Receipts, notes and ID cards are record documents: ReportLayout::record holds a free-form
-// page with positioned texts and images, and each addRecord() becomes one page (or one of
-// several copies on a page for receipts).
+// page with positioned texts and images (millimetres), and each addRecord() becomes one page,
+// drawn `copies` times one below the other (two copies of a receipt on one A4 page):
+//
+//     ReportLayout card;
+//     card.isRecord = true;
+//     card.pageSize = {85.6, 54};
+//     card.margin = 0;
+//     card.record.boxes = {QRectF(1, 1, 83.6, 52)};
+//     card.record.images = {{.image = 0, .rect = QRectF(4, 12, 26, 32), .frame = true}};
+//     card.record.texts = {
+//         {.text = "VELMORA GIDA A.Ş.", .rect = QRectF(0, 3, 85.6, 7), .bold = true,
+//          .align = Align::Center},
+//         {.field = 0, .rect = QRectF(33, 14, 50, 6), .pointSize = 9, .bold = true},
+//         {.text = "Sicil : ", .field = 1, .rect = QRectF(33, 21, 50, 5), .pointSize = 7},
+//     };
+//     ReportDocument doc(card);
+//     doc.addRecord({"Çağrı Işık", 1203}, {photo});
 
 #include <QDate>
 #include <QDateTime>

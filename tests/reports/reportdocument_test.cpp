@@ -158,3 +158,72 @@ TEST_F(ReportCompanyTest, TitleAndLogoComeFromTheSettingsRowWhenAsked)
     ASSERT_FALSE(doc.logo.isNull());
     EXPECT_EQ(doc.logo.size(), QSize(40, 20));
 }
+
+// The example of reportdocument.h's header comment, as other reports will copy it.
+TEST(ReportLayoutExample, TheHeaderCommentExampleBuildsAndTotals)
+{
+    ReportLayout l;
+    l.titleLines = {QStringLiteral("Günlük Fazla Mesai Raporu")};
+    l.headerFields = {
+        {.label = QStringLiteral("Tarih : "), .what = HeaderField::Value, .key = QStringLiteral("TARIH")},
+        {.label = QStringLiteral("Sayfa : "), .what = HeaderField::Page, .align = Align::Right},
+    };
+    l.columns = {
+        {.heading = QStringLiteral("Sıra"), .heading2 = QStringLiteral("No"), .width = 12, .align = Align::Right,
+         .kind = ValueKind::RowNumber},
+        {.heading = QStringLiteral("Adı Soyadı"), .width = 60},
+        {.heading = QStringLiteral("Giriş"), .width = 18, .align = Align::Center, .kind = ValueKind::Time},
+        {.heading = QStringLiteral("Çıkış"), .width = 18, .align = Align::Center, .kind = ValueKind::Time},
+        {.heading = QStringLiteral("Fazla"), .heading2 = QStringLiteral("Mesai"), .width = 22, .align = Align::Right,
+         .kind = ValueKind::Integer, .suffix = QStringLiteral(" dk")},
+        {.heading = QStringLiteral("Ücret"), .width = 28, .align = Align::Right, .kind = ValueKind::Money,
+         .suffix = QStringLiteral(" TL")},
+    };
+    l.bands = {{.caption = QStringLiteral("Saatler"), .first = 2, .last = 3}};
+    l.grouped = true;
+    l.group.fields = {{.label = QStringLiteral("Bölüm : "), .row = 0, .column = 0},
+                      {.label = QStringLiteral("Şef : "), .row = 0, .column = 1}};
+    l.group.totals = {{.what = Total::Sum, .column = 4},
+                      {.what = Total::Sum, .column = 5},
+                      {.what = Total::Count, .sentence = QStringLiteral("Bu bölümde %1 kişi çalıştı")}};
+    l.group.caption = QStringLiteral("Bölüm Toplamı");
+    l.summary.totals = {{.what = Total::Sum, .column = 4}};
+    l.summary.caption = QStringLiteral("Genel Toplam");
+
+    ReportDocument doc(l);
+    doc.headerValues[QStringLiteral("TARIH")] = QStringLiteral("01.03.2026");
+    doc.beginGroup({QStringLiteral("MUHASEBE"), QStringLiteral("Ayşe Öztürk")});
+    doc.addRow({{}, QStringLiteral("Ali Çınar"), QTime(8, 5), QTime(18, 30), 90, 245.5});
+    doc.addRow({{}, QStringLiteral("Şule Ağaç"), QTime(8, 0), QTime(17, 45), 45, 120.0});
+    doc.beginGroup({QStringLiteral("ÜRETİM"), QStringLiteral("İsmail Er")});
+    doc.addRow({{}, QStringLiteral("Gökhan Işık"), QTime(7, 55), QTime(19, 0), 120, 310.25});
+
+    EXPECT_EQ(doc.groupFieldText(0, 1), QStringLiteral("Şef : Ayşe Öztürk"));
+    EXPECT_EQ(doc.cellText(1, 0, 0), QStringLiteral("3"));
+    EXPECT_EQ(doc.cellText(0, 0, 2), QStringLiteral("08:05"));
+    EXPECT_EQ(doc.totalText(l.group.totals[0], 0), QStringLiteral("135 dk"));
+    EXPECT_EQ(doc.totalText(l.group.totals[1], 0), QStringLiteral("365,50 TL"));
+    EXPECT_EQ(doc.totalText(l.group.totals[2], 1), QStringLiteral("Bu bölümde 1 kişi çalıştı"));
+    EXPECT_EQ(doc.totalText(l.summary.totals[0], -1), QStringLiteral("255 dk"));
+}
+
+TEST(ReportLayoutExample, TheRecordExampleBuilds)
+{
+    ReportLayout card;
+    card.isRecord = true;
+    card.pageSize = {85.6, 54};
+    card.margin = 0;
+    card.record.boxes = {QRectF(1, 1, 83.6, 52)};
+    card.record.images = {{.image = 0, .rect = QRectF(4, 12, 26, 32), .frame = true}};
+    card.record.texts = {
+        {.text = QStringLiteral("VELMORA GIDA A.Ş."), .rect = QRectF(0, 3, 85.6, 7), .bold = true,
+         .align = Align::Center},
+        {.field = 0, .rect = QRectF(33, 14, 50, 6), .pointSize = 9, .bold = true},
+        {.text = QStringLiteral("Sicil : "), .field = 1, .rect = QRectF(33, 21, 50, 5), .pointSize = 7},
+    };
+    ReportDocument doc(card);
+    doc.addRecord({QStringLiteral("Çağrı Işık"), 1203}, {QImage(4, 5, QImage::Format_RGB32)});
+    EXPECT_EQ(doc.recordText(0, 1), QStringLiteral("Çağrı Işık"));
+    EXPECT_EQ(doc.recordText(0, 2), QStringLiteral("Sicil : 1203"));
+    EXPECT_EQ(doc.layout.paperSize(), QSizeF(85.6, 54));
+}
