@@ -41,7 +41,13 @@ void installTerminalPoller(Tfrmmain& window)
     h.zkFingerDownload = [poller](Tfrmmain&) { poller->Button2Click(); };
     h.smackbioDownload = [poller](Tfrmmain&) { poller->Button3Click(); };
     h.zkCardDownload = [poller](Tfrmmain&) { poller->Button4Click(); };
-    QObject::connect(poller, &TerminalPoller::movementsWritten, &window, [&window] { window.refreshMovements(); });
+    QObject::connect(poller, &TerminalPoller::movementsWritten, &window, [&window] {
+        try {
+            window.refreshMovements();
+        } catch (const std::exception& e) {
+            window.statusBar()->showMessage(QString::fromUtf8(e.what()), 10000);
+        }
+    });
     QObject::connect(poller, &TerminalPoller::terminalsChanged, &window, [&window] {
         try {
             window.reopenTerminals();

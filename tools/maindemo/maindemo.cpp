@@ -1,6 +1,7 @@
 // Shows the main window over a temporary database with a few cards, terminals and
 // movements, without the sign-in window: for looking at the layout.
-//   maindemo [--quit-after MS] [--shot FILE.png]
+//   maindemo [--quit-after MS] [--shot FILE.png] [--menu CAPTION]
+// --menu runs a menu command after a moment (its screen opens modally over the window).
 
 #include "data/config.h"
 #include "data/paths.h"
@@ -8,7 +9,10 @@
 #include "mainwindow/tfrmmain.h"
 
 #include <QApplication>
+#include <QAction>
+#include <cstdio>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QFont>
 #include <QImage>
@@ -104,10 +108,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int quitAfter = 0;
-    QString shot;
+    QString shot, menu;
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--quit-after") quitAfter = QByteArray(argv[i + 1]).toInt();
         if (QByteArray(argv[i]) == "--shot") shot = QString::fromLocal8Bit(argv[i + 1]);
+        if (QByteArray(argv[i]) == "--menu") menu = QString::fromLocal8Bit(argv[i + 1]);
     }
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
@@ -126,7 +131,19 @@ int main(int argc, char** argv)
     if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
     if (!shot.isEmpty())
         QTimer::singleShot(std::max(quitAfter - 200, 800), &w, [&] { w.grab().save(shot); });
-    if (quitAfter > 0) QTimer::singleShot(quitAfter, &app, &QApplication::quit);
+    if (quitAfter > 0)
+        QTimer::singleShot(quitAfter, &app, [] {
+            // A modal screen runs its own loop; leave that too.
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(top); d && d->isVisible()) d->reject();
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        });
+    if (!menu.isEmpty())
+        QTimer::singleShot(600, &w, [&w, menu] {
+            QAction* a = w.menuAction(menu);
+            if (!a) std::fprintf(stderr, "no menu command \"%s\"\n", qPrintable(menu));
+            if (a) a->trigger();
+        });
     const int rc = QApplication::exec();
     module.close();
     return rc;
