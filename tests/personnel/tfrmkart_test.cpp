@@ -3,6 +3,8 @@
 #include "personnel/tfrmkart.h"
 #include "testdatabase.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -233,4 +235,14 @@ TEST_F(TfrmkartTest, ScannerAndEmptyClipboardAnswerWithTheirMessages)
     Tfrmkart screen;
     screen.scannerMessage();
     EXPECT_EQ(messages().texts.last(), QStringLiteral("Bilgisayarınızda Tarayıcı Programı Kurulu Değil!\nTaramaİşlemi Yapılamaz."));
+    QApplication::clipboard()->clear();
+    screen.pictureFromClipboard();
+    EXPECT_EQ(messages().texts.last(), QStringLiteral("Panoda alınabilecek formatta bir görüntü yok !..."));
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    QApplication::clipboard()->setImage(img);
+    screen.pictureFromClipboard();
+    EXPECT_EQ(screen.photo()->image().size(), img.size());
+    screen.clearPicture();
+    EXPECT_TRUE(screen.photo()->image().isNull());
 }
