@@ -85,6 +85,12 @@ static void writeAll(const ReportDocument& doc, const QString& dir, const QStrin
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--show") {
+        // The preview as a person sees it.
+        ReportDocument sample = report_sample::overtimeReport(4, 23);
+        showReport(nullptr, sample);
+        return 0;
+    }
     QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/reportdemo");
     QDir().mkpath(dir);
     ReportDocument sample = report_sample::overtimeReport(4, 23);
