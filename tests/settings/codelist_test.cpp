@@ -20,6 +20,20 @@ protected:
     }
 };
 
+TEST_F(CodeListTest, EveryListHasItsTwoIndexes)
+{
+    for (const char* table : {"KURUMTANIM", "DEPARTMANTANIM", "BOLUMTANIM", "GRUPTANIM", "SERVISTANIM"}) {
+        for (const char* suffix : {"_SIRA", "_ADI"}) {
+            const QString index = QString::fromLatin1(table) + QString::fromLatin1(suffix);
+            EXPECT_EQ(dm->scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ? AND RDB$RELATION_NAME = ?"),
+                                 {index, QString::fromLatin1(table)})
+                          .toInt(),
+                      1)
+                << qPrintable(index);
+        }
+    }
+}
+
 TEST_F(CodeListTest, OpeningAnEmptyListStartsANewRowExceptTheInstitutionList)
 {
     const struct {
