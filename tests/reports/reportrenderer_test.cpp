@@ -223,3 +223,21 @@ TEST(ReportOutput, PageImagesAndPdfHaveEveryPage)
     EXPECT_FALSE(QFile::exists(ReportRenderer::imagePageName(bmp, r.pageCount())));
     EXPECT_EQ(ReportRenderer::imagePageName(QStringLiteral("/a/r.jpg"), 1), QStringLiteral("/a/r_2.jpg"));
 }
+
+TEST(ReportPagination, ColumnsWiderThanThePageShrinkToFit)
+{
+    ReportLayout l;
+    for (int c = 0; c < 6; ++c)
+        l.columns.append(Column{.heading = QStringLiteral("Sütun %1").arg(c + 1), .width = 60});
+    ReportDocument doc(l);
+    doc.addRow({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("ç"),
+                QStringLiteral("d"), QStringLiteral("e")});
+    ReportRenderer r(doc);
+    TextRecorder rec = pageTexts(r, 0);
+    double right = 0;
+    for (const QRectF& rect : rec.rects)
+        right = std::max(right, rect.right());
+    EXPECT_LE(right, r.paperSize().width() - l.margin + 1e-6);
+    EXPECT_TRUE(rec.texts.contains(QStringLiteral("Sütun 6")));
+    EXPECT_TRUE(rec.texts.contains(QStringLiteral("e")));
+}
