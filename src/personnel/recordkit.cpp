@@ -411,25 +411,40 @@ void RecordController::showCurrent()
     emit currentChanged();
 }
 
-bool RecordController::moveTo(int i)
+bool RecordController::moveTo(const std::function<int()>& target)
 {
-    if (i < 0 || i >= set_.count()) return false;
-    if (!inserting_ && i == set_.index()) return true;
+    const bool wasEditing = isEditing();
+    const int before = set_.index();
+    // The row being left is posted first; the target is found in the set as it is after that.
     if (!leaveRow()) return false;
+    const int i = target();
+    if (i < 0 || i >= set_.count()) {
+        if (wasEditing) showCurrent();
+        return false;
+    }
+    if (i == set_.index() && !wasEditing && i == before) return true;
     set_.setIndex(i);
     showCurrent();
     return true;
 }
 
-bool RecordController::first() { return moveTo(0); }
-bool RecordController::prior() { return moveTo(inserting_ ? set_.index() : set_.index() - 1); }
-bool RecordController::next() { return moveTo(inserting_ ? set_.index() : set_.index() + 1); }
-bool RecordController::last() { return moveTo(set_.count() - 1); }
+bool RecordController::first() { return moveTo([] { return 0; }); }
+bool RecordController::prior()
+{
+    const bool fromNew = inserting_ && !fields_.isModified();
+    return moveTo([this, fromNew] { return fromNew ? set_.index() : set_.index() - 1; });
+}
+bool RecordController::next()
+{
+    const bool fromNew = inserting_ && !fields_.isModified();
+    return moveTo([this, fromNew] { return fromNew ? set_.index() : set_.index() + 1; });
+}
+bool RecordController::last() { return moveTo([this] { return set_.count() - 1; }); }
 
 bool RecordController::locate(const QVariant& key)
 {
-    const int i = set_.find(key);
-    return i >= 0 && moveTo(i);
+    if (set_.find(key) < 0) return false;
+    return moveTo([this, key] { return set_.find(key); });
 }
 
 void RecordController::reload(const QVariant& key)

@@ -198,7 +198,7 @@ signals:
     void currentChanged();
 
 private:
-    bool moveTo(int i);
+    bool moveTo(const std::function<int()>& target);
     void showCurrent();
     QWidget* screen_;
     RecordSet set_;

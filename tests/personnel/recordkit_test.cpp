@@ -73,7 +73,19 @@ TEST_F(RecordKitTest, NewRowNobodyTypedIntoIsDroppedOnMoveAndATypedOneIsPosted)
     EXPECT_EQ(c.set().index(), 0);
     c.cancel();
     EXPECT_EQ(name->text(), "AD1");
-    EXPECT_TRUE(c.next());
+    // Moving to the row one stands on posts its change too.
+    name->setText("İLK");
+    EXPECT_TRUE(c.first());
+    EXPECT_EQ(dm->scalar("SELECT ADI FROM KART WHERE SIRA = 1").toString(), QStringLiteral("İLK"));
+    EXPECT_FALSE(c.isEditing());
+    // From a new row that was typed into, "next" goes on from the posted row.
+    c.startNew();
+    name->setText("BEŞ");
+    EXPECT_FALSE(c.next());   // the posted row is the last: it stays current
+    EXPECT_EQ(c.currentKey().toInt(), 5);
+    EXPECT_EQ(name->text(), QStringLiteral("BEŞ"));
+    EXPECT_TRUE(c.prior());
+    EXPECT_EQ(c.currentKey().toInt(), 4);
 }
 
 TEST_F(RecordKitTest, DeleteAsksAndStandsOnTheRowThatTookItsPlace)
