@@ -57,10 +57,14 @@ TEST_F(SalaryPlanTest, SalaryRowsAreAddedEditedAndDeletedForThePerson)
     // Picking August from the "Ay" drop-down stores its key.
     screen.salaryModel()->setData(screen.salaryModel()->index(0, 0), "Agustos", Qt::EditRole);
     screen.salaryModel()->setData(screen.salaryModel()->index(0, 1), "2500,75", Qt::EditRole);
+    screen.salaryModel()->setData(screen.salaryModel()->index(0, 3), "200", Qt::EditRole);
     screen.salarySave();
     EXPECT_EQ(messages().texts.last(), QStringLiteral("Bilgileri Kayıt Edildi"));
     EXPECT_EQ(dm->scalar("SELECT AY FROM MAASTABLOSU WHERE KARTID = 1").toString(), "Agustos");
     EXPECT_DOUBLE_EQ(dm->scalar("SELECT AYLIKMAASUCRETI FROM MAASTABLOSU WHERE KARTID = 1").toDouble(), 2500.75);
+    EXPECT_EQ(dm->scalar("SELECT TOPLAMSAAT FROM MAASTABLOSU WHERE KARTID = 1").toInt(), 200);
+    // Editing the wage leaves the hourly wage as it was: only the seeding computes it.
+    EXPECT_TRUE(dm->scalar("SELECT SAATLIKMAASUCRETI FROM MAASTABLOSU WHERE KARTID = 1").isNull());
     screen.salaryView()->setCurrentIndex(screen.salaryModel()->index(0, 0));
     screen.salaryDelete();
     EXPECT_EQ(messages().kinds.back(), msg::Kind::DeleteQuestion);
