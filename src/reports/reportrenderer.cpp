@@ -675,9 +675,15 @@ bool ReportRenderer::writeImages(const QString& path, const char* format, double
     return true;
 }
 
-bool ReportRenderer::print(QPrinter& printer, QString* error) const
+void ReportRenderer::setupPrinter(QPrinter& printer) const
 {
     printer.setPageLayout(pageLayoutFor(paper_));
+    printer.setFromTo(1, std::max(1, pageCount()));
+}
+
+bool ReportRenderer::print(QPrinter& printer, QString* error) const
+{
+    // Positions are measured from the paper's corner.
     printer.setFullPage(true);
     QPainter p;
     if (!p.begin(&printer)) {

@@ -86,6 +86,9 @@ public:
     // Writes one image per page: the first at `path`, the others at "<name>_2.<ext>" and so on.
     // `format` is "BMP" or "JPEG".
     bool writeImages(const QString& path, const char* format, double dpi, QString* error = nullptr) const;
+    // Sets the printer to the report's paper and orientation and offers all pages; call it
+    // before the print dialog, so that the dialog shows them and the person may change them.
+    void setupPrinter(QPrinter& printer) const;
     // Prints every page (or the printer's page range) on an already set-up printer.
     bool print(QPrinter& printer, QString* error = nullptr) const;
 

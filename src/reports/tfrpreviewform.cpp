@@ -295,7 +295,7 @@ void TfrPreviewForm::printCommand()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(doc_.titleLines.value(0, QStringLiteral("Rapor")));
-    printer.setFromTo(1, renderer_->pageCount());
+    renderer_->setupPrinter(printer);
     PrintDialogFunction& hook = printDialogHook();
     bool ok = hook ? hook(this, printer) : realPrintDialog(this, printer);
     if (!ok)

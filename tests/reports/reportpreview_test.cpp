@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -238,6 +239,18 @@ TEST_F(ReportPreviewTest, ZoomDoublesThePageAndPrintingWritesEveryPage)
     ASSERT_TRUE(info.waitForFinished(20000));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QStringLiteral("Pages:           %1").arg(form.renderer().pageCount())));
+
+    // A landscape report reaches the printer on its side.
+    doc.layout.landscape = true;
+    TfrPreviewForm wide(doc);
+    pdf = file(QStringLiteral("yatay.pdf"));
+    wide.printCommand();
+    QProcess wideInfo;
+    wideInfo.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(wideInfo.waitForFinished(20000));
+    QString out = QString::fromUtf8(wideInfo.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595"))))
+        << out.toStdString();
 }
 
 TEST_F(ReportPreviewTest, UnreadableReportFileIsSaid)
