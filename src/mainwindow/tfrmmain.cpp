@@ -595,6 +595,15 @@ void Tfrmmain::btnConnect()
     callHook(hooks.connectAll, *this);
 }
 
+void Tfrmmain::zkParmak() { callHook(hooks.zkFingerDownload, *this); }
+void Tfrmmain::smackbio() { callHook(hooks.smackbioDownload, *this); }
+void Tfrmmain::zkKart() { callHook(hooks.zkCardDownload, *this); }
+void Tfrmmain::girisSms() { callHook(hooks.entrySms, *this); }
+void Tfrmmain::cikisSms() { callHook(hooks.exitSms, *this); }
+void Tfrmmain::gecSms() { callHook(hooks.lateSms, *this); }
+void Tfrmmain::mailCommand1() { callHook(hooks.mailCommand1, *this); }
+void Tfrmmain::mailCommand2() { callHook(hooks.mailCommand2, *this); }
+
 // ---- menus -------------------------------------------------------------------------------
 
 void Tfrmmain::buildMenus()

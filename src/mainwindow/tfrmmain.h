@@ -123,8 +123,16 @@ public:
     void onTimer1();
     void onTimer2();
 
-    // ---- hidden commands ----
+    // ---- hidden commands (each runs its hook) ----
     void btnConnect();
+    void zkParmak();      // "ZKPARMAK"
+    void smackbio();      // "SMACKBIO"
+    void zkKart();        // "ZKKART"
+    void girisSms();      // "Giriş Sms"
+    void cikisSms();      // "Çıkış Sms"
+    void gecSms();        // "Geç Sms"
+    void mailCommand1();
+    void mailCommand2();
 
     // ---- database event ----
     bool eventListenerRegistered() const { return eventRegistered_; }
