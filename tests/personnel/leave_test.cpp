@@ -1,0 +1,205 @@
+#include "personnel/leave.h"
+#include "personnel/tfrmizindilekce.h"
+#include "personnel/tfrmperizin.h"
+#include "personnel/tfrmtatiltanim.h"
+
+#include "data/config.h"
+#include "testdatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+namespace {
+
+class LeaveTest : public testing_support::TempDatabase {
+protected:
+    void SetUp() override
+    {
+        TempDatabase::SetUp();
+        Config::instance().setOperatorCode("7391");
+    }
+    int count(const char* table) { return dm->scalar(QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
+    void addLeave(int sira, const QString& no, const QDate& from, const QDate& to, const QString& type = "YILLIK IZIN",
+                  const QDate& entered = QDate(2026, 3, 1))
+    {
+        dm->exec("INSERT INTO IZIN (SIRA, TARIHI, PERSONELSIRA, PERSONELNO, ADSOYAD, BASTAR, BITTAR, IZIN) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                 {sira, entered, sira, no, QString("Kişi %1").arg(no), from, to, type});
+    }
+    QStringList numbersOf(const leave::ListFilter& f)
+    {
+        const auto [sql, params] = leave::listQuery(f);
+        QSqlQuery q = dm->exec(sql, params);
+        QStringList out;
+        while (q.next()) out << q.value("PERSONELNO").toString();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(LeaveTest, DefaultTypesLoadOnceBehindTheOperatorCode)
+{
+    Tfrmtatiltanim editor;
+    EXPECT_EQ(editor.windowTitle(), "Personel İzin Tanımları");
+    EXPECT_TRUE(editor.records().isInserting());   // an empty table starts a new row
+
+    // A wrong code changes nothing and shows nothing.
+    testing_support::messages().textAnswers = {"0000"};
+    editor.loadDefaults();
+    EXPECT_EQ(count("TATIL"), 0);
+    EXPECT_FALSE(testing_support::messages().contains("Bilgi"));
+
+    testing_support::messages().textAnswers = {"7391"};
+    editor.loadDefaults();
+    ASSERT_EQ(count("TATIL"), 6);   // the pending empty row is not saved with them
+    EXPECT_TRUE(testing_support::messages().contains("Tatil Dataları Yüklenecektir Yüklemek İçin Şifreyi Giriniz:"));
+    QSqlQuery q = dm->exec("SELECT TATILADI, TATILTIPI, GUNLUK, HAKSURE, BORDROALANI FROM TATIL ORDER BY SIRA");
+    const char* names[] = {"AKDI TATIL", "HAFTA TATILI", "ÜCRETLI IZIN", "ÜCRETSIZ IZIN", "IDARI TATIL", "YILLIK IZIN"};
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QString::fromUtf8(names[i]));
+        EXPECT_EQ(q.value(3).toTime(), i == 0 ? QTime(3, 0) : QTime(7, 30));
+        EXPECT_EQ(q.value(2).toString(), "True");
+    }
+    EXPECT_EQ(editor.grid()->rowCountAll(), 6);
+
+    // A second load with the right code adds nothing.
+    testing_support::messages().textAnswers = {"7391"};
+    editor.loadDefaults();
+    EXPECT_EQ(count("TATIL"), 6);
+}
+
+TEST_F(LeaveTest, TypeEditorSavesANewTypeWithItsEntitledTime)
+{
+    Tfrmtatiltanim editor;
+    editor.nameEdit()->setText("DOĞUM İZNİ");
+    editor.kindBox()->setCurrentText("Ücretli");
+    editor.dailyBox()->setChecked(true);
+    editor.saveRecord();
+    EXPECT_TRUE(testing_support::messages().contains("Bilgileri Kayıt Edildi"));
+    QSqlQuery other(otherConnection());
+    ASSERT_TRUE(other.exec("SELECT TATILADI, HAKSURE, GUNLUK FROM TATIL"));
+    ASSERT_TRUE(other.next());
+    EXPECT_EQ(other.value(0).toString(), "DOĞUM İZNİ");
+    EXPECT_EQ(other.value(1).toTime(), QTime(7, 30));
+    EXPECT_EQ(other.value(2).toString(), "True");
+}
+
+TEST_F(LeaveTest, ListDateRuleIncludesBothEnds)
+{
+    addLeave(1, "7", QDate(2026, 3, 10), QDate(2026, 3, 12));
+    struct Case {
+        QDate date;
+        bool listed;
+    } cases[] = {{QDate(2026, 3, 9), false}, {QDate(2026, 3, 10), true}, {QDate(2026, 3, 11), true},
+                 {QDate(2026, 3, 12), true}, {QDate(2026, 3, 13), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.toString().toStdString());
+        leave::ListFilter f;
+        f.date = c.date;
+        EXPECT_EQ(numbersOf(f).size(), c.listed ? 1 : 0);
+    }
+}
+
+TEST_F(LeaveTest, PersonnelNumberRangeComparesNumbersAsNumbers)
+{
+    const char* numbers[] = {"2", "5", "10", "11", "1", "abc"};
+    for (int i = 0; i < 6; ++i) addLeave(i + 1, numbers[i], QDate(2026, 3, 1), QDate(2026, 3, 2));
+    struct Case {
+        const char* from;
+        const char* to;
+        QStringList expected;
+    } cases[] = {
+        {"2", "10", {"10", "2", "5"}},   // listed in the text order of the column
+        {"10", "2", {}},          // an upside-down range lists nothing
+        {"2", "", {"1", "10", "11", "2", "5", "abc"}},   // one end only: no range
+        {"a", "b", {"abc"}},      // not numbers: compared as text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + "-" + c.to);
+        leave::ListFilter f;
+        f.numberFrom = c.from;
+        f.numberTo = c.to;
+        QStringList got = numbersOf(f);
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST_F(LeaveTest, ListsByTypeAndOrder)
+{
+    addLeave(1, "3", QDate(2026, 3, 1), QDate(2026, 3, 5), "YILLIK IZIN", QDate(2026, 2, 1));
+    addLeave(2, "1", QDate(2026, 3, 2), QDate(2026, 3, 6), "ÜCRETSIZ IZIN", QDate(2026, 2, 3));
+    addLeave(3, "2", QDate(2026, 3, 3), QDate(2026, 3, 7), "YILLIK IZIN", QDate(2026, 2, 2));
+    leave::ListFilter f;
+    EXPECT_EQ(numbersOf(f), (QStringList{"1", "2", "3"}));
+    f.sort = 1;   // by entry date
+    EXPECT_EQ(numbersOf(f), (QStringList{"3", "2", "1"}));
+    f.type = "YILLIK IZIN";
+    EXPECT_EQ(numbersOf(f), (QStringList{"3", "2"}));
+
+    leave::ListFilter byType;
+    byType.byType = true;
+    const auto [sql, params] = leave::listQuery(byType);
+    const auto rows = recordkit::fetchAll(sql, params);
+    const report::ReportDocument doc = leave::listDocument(rows, true, "FİRMA");
+    ASSERT_EQ(doc.groups().size(), 2u);
+    EXPECT_EQ(doc.groupFieldText(0, 0), "İzin Tipi : YILLIK IZIN");
+    EXPECT_EQ(doc.groups()[0].rows.size(), 2u);
+    EXPECT_EQ(doc.titleLines.value(0), "PERSONEL İZİN LİSTESİ");
+    EXPECT_EQ(doc.summaryLines.value(0), "İzne Çıkan Öğrenci Sayısı : 3");
+    EXPECT_EQ(leave::listDocument(rows, false, {}).summaryLines.value(0), "İzne Çıkan Personel Sayısı : 3");
+}
+
+TEST_F(LeaveTest, LeaveScreenStartsOneRowOnAnEmptyTableAndSavesAPerson)
+{
+    dm->exec("INSERT INTO KART (SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, ISLEM) VALUES (4, 44, 404, 'Ayşe', 'Kara', 'NORMAL')");
+    dm->commit();
+    Tfrmperizin screen;
+    EXPECT_EQ(screen.windowTitle(), "Personel Izin Girisi");
+    ASSERT_TRUE(screen.records().isInserting());
+    EXPECT_EQ(count("IZIN"), 0);   // unposted
+    EXPECT_EQ(screen.records().value("IZIN").toString(), "Hastalık İzni");
+    EXPECT_EQ(screen.records().value("BASTAR").toDate(), QDate::currentDate());
+    EXPECT_EQ(screen.records().value("BITTAR").toDate(), QDate::currentDate());
+
+    // A cancelled search changes nothing.
+    screen.cardSearch = [] { return 0; };
+    screen.choosePerson();
+    EXPECT_TRUE(screen.personNoEdit()->text().isEmpty());
+
+    screen.cardSearch = [] { return 4; };
+    screen.choosePerson();
+    EXPECT_EQ(screen.personNoEdit()->text(), "404");
+    EXPECT_EQ(screen.personNameLabel()->text(), "Ayşe Kara");
+    screen.saveRecord();
+    EXPECT_TRUE(testing_support::messages().contains("Bilgiler Kayıt Edildi"));
+    QSqlQuery other(otherConnection());
+    ASSERT_TRUE(other.exec("SELECT PERSONELSIRA, PERSONELNO, ADSOYAD, ISLEMAD, IZIN FROM IZIN"));
+    ASSERT_TRUE(other.next());
+    EXPECT_EQ(other.value(0).toInt(), 4);
+    EXPECT_EQ(other.value(1).toString(), "404");
+    EXPECT_EQ(other.value(2).toString(), "Ayşe Kara");
+    EXPECT_EQ(other.value(3).toString(), "Personel İzinleri");
+    EXPECT_EQ(other.value(4).toString(), "Hastalık İzni");
+}
+
+TEST_F(LeaveTest, ListDialogPreviewsAndCloses)
+{
+    addLeave(1, "7", QDate::currentDate().addDays(-1), QDate::currentDate().addDays(1));
+    addLeave(2, "8", QDate::currentDate().addDays(5), QDate::currentDate().addDays(6));
+    dm->commit();
+    TFrmIzinDilekce dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Personel Izin Sorgulama");
+    EXPECT_EQ(dialog.dateField()->value(), QDate::currentDate());
+    EXPECT_EQ(dialog.sortBox()->currentText(), "Personel Numarasina Göre Sirala");
+    std::optional<report::ReportDocument> shown;
+    dialog.preview = [&](QWidget*, const report::ReportDocument& d) { shown = d; };
+    dialog.leaveList();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->rowCount(), 1);   // only the leave of today
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
