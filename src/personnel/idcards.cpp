@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSqlField>
@@ -155,7 +156,11 @@ QByteArray layoutBytes(const CardLayout& layout)
     root.insert(QStringLiteral("yazilar"), texts);
     root.insert(QStringLiteral("resimler"), images);
     root.insert(QStringLiteral("cerceveler"), boxes);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Each place stays on one line ("[x, y, width, height]") so the file reads well by hand.
+    QString text = QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    static const QRegularExpression place(QStringLiteral("\\[\\s*([-0-9.e]+),\\s*([-0-9.e]+),\\s*([-0-9.e]+),\\s*([-0-9.e]+)\\s*\\]"));
+    text.replace(place, QStringLiteral("[\\1, \\2, \\3, \\4]"));
+    return text.toUtf8();
 }
 
 bool parseLayout(const QByteArray& bytes, CardLayout& layout, QString* error)
