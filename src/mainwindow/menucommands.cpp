@@ -4,6 +4,7 @@
 #include "data/tdm.h"
 #include "devices/tfrmayar.h"
 #include "messaging/tfrmsmshesaptanim.h"
+#include "personnel/screenopeners.h"
 #include "personnel/tfrmkart.h"
 #include "reports/tfrmperaylikrapor.h"
 #include "reports/tfrmperharrapor.h"
@@ -127,4 +128,13 @@ const std::vector<MenuCommand>& menuCommands()
         {QString(), QStringLiteral("Çıkış"), [](QWidget*) { EndProgram(0); }, false, A::Nothing},
     };
     return commands;
+}
+
+void registerCodeListScreens()
+{
+    screens::registerOpener(QStringLiteral("Tfrmkurumtanim"), show<Tfrmkurumtanim>);
+    screens::registerOpener(QStringLiteral("Tfrmdepartman"), show<Tfrmdepartman>);
+    screens::registerOpener(QStringLiteral("Tfrmbolumtanim"), show<Tfrmbolumtanim>);
+    screens::registerOpener(QStringLiteral("Tfrmgruptanim"), show<Tfrmgruptanim>);
+    screens::registerOpener(QStringLiteral("Tfrmservis"), show<Tfrmservis>);
 }

@@ -34,3 +34,7 @@ struct MenuCommand {
 const QStringList& topLevelMenus();
 // Every command that has its screen in the program, in menu order.
 const std::vector<MenuCommand>& menuCommands();
+
+// Registers the openers of the code-list editors with the screen registry, so that the
+// personnel card's "Ekle" buttons open them by class name. The main window does it when made.
+void registerCodeListScreens();

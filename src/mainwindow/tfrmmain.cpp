@@ -99,6 +99,7 @@ Tfrmmain::Tfrmmain(QWidget* parent, bool skipSignIn) : QMainWindow(parent), hook
     movements_ = new MovementListModel(this);
     buildLayout();
     buildMenus();
+    registerCodeListScreens();
     // The program's window polls the terminals; demos and tests hang the poller on when they
     // want it.
     if (!skipSignIn_) installTerminalPoller(*this);

@@ -1,5 +1,6 @@
 #include "mainwindow/movementlistmodel.h"
 #include "mainwindow/pollerlink.h"
+#include "personnel/screenopeners.h"
 #include "mainwindow/tfrmmain.h"
 
 #include "data/paths.h"
@@ -324,6 +325,9 @@ TEST_F(MainWindowTest, MenuBarHoldsTheTopMenusInOrderAndTheExistingScreens)
     EXPECT_EQ(tops, topLevelMenus());
     for (const char* caption : {"Şirket Tanım", "Kurum Tanım", "Bölüm Tanımı", "Grup Tanım", "Kullanıcı Tanım"})
         EXPECT_NE(w->menuAction(QString::fromUtf8(caption)), nullptr) << caption;
+    // The personnel card opens the five code lists by name.
+    for (const char* screen : {"Tfrmkurumtanim", "Tfrmdepartman", "Tfrmbolumtanim", "Tfrmgruptanim", "Tfrmservis"})
+        EXPECT_TRUE(screens::hasOpener(QString::fromLatin1(screen))) << screen;
 }
 
 TEST_F(MainWindowTest, VersionPanelOpensThePresenceScreen)
