@@ -49,6 +49,11 @@ int main(int argc, char** argv)
 
     QElapsedTimer fill;
     fill.start();
+    // The indexes are built once after the fill rather than row by row.
+    const QStringList indexes = {QStringLiteral("ISLEM_SIRAKOD"), QStringLiteral("ISLEM_TARIH"), QStringLiteral("ISLEM_PERSIRA"),
+                                 QStringLiteral("ISLEM_PASS")};
+    for (const QString& i : indexes) dm->exec(QStringLiteral("ALTER INDEX %1 INACTIVE").arg(i));
+    dm->commit();
     // The movements are written by the engine itself, in batches of 100,000 per commit.
     for (qint64 from = 1; from <= total; from += 100000) {
         const qint64 to = std::min(total, from + 99999);
@@ -61,7 +66,9 @@ int main(int argc, char** argv)
                      .arg(to));
         dm->commit();
     }
-    std::printf("movements: %lld (written in %.1f s)\n", total, fill.elapsed() / 1000.0);
+    for (const QString& i : indexes) dm->exec(QStringLiteral("ALTER INDEX %1 ACTIVE").arg(i));
+    dm->commit();
+    std::printf("movements: %lld (written and indexed in %.1f s)\n", total, fill.elapsed() / 1000.0);
 
     const int runs = 7;
     std::vector<double> bare, open, refresh, firstShow;
