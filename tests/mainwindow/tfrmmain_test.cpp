@@ -330,6 +330,37 @@ TEST_F(MainWindowTest, MenuBarHoldsTheTopMenusInOrderAndTheExistingScreens)
         EXPECT_TRUE(screens::hasOpener(QString::fromLatin1(screen))) << screen;
 }
 
+TEST_F(MainWindowTest, CompanyEditorCommandPausesAndReopensTheSettingsRow)
+{
+    dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI) VALUES (1, 'Eski Ad')"));
+    addTerminal(1, QStringLiteral("Kart"), QStringLiteral("ZKSOFTWARE"), QStringLiteral("Kart Okuyucu"), QString());
+    auto w = openWindow();
+    const auto& all = menuCommands();
+    auto it = std::find_if(all.begin(), all.end(), [](const MenuCommand& c) { return c.caption == QStringLiteral("Şirket Tanım"); });
+    ASSERT_NE(it, all.end());
+    EXPECT_EQ(it->menu, QStringLiteral("Genel Tanımlar"));
+    MenuCommand cmd = *it;
+    int modeInside = -1;
+    // The screen itself is replaced by what the person would do in it.
+    cmd.open = [&](QWidget*) {
+        modeInside = dm->DeviceKind;
+        dm->exec(QStringLiteral("UPDATE KOOPERATIF SET UNVANI = 'Yeni Ad'"));
+    };
+    dm->DeviceKind = 1;
+    w->runMenuCommand(cmd);
+    EXPECT_EQ(modeInside, 0);
+    EXPECT_EQ(dm->DeviceKind, 4);
+    EXPECT_EQ(dm->IBkoop.text(QStringLiteral("UNVANI")), QStringLiteral("Yeni Ad"));
+    EXPECT_EQ(w->headingText(), QStringLiteral("VELMORA PERSONEL DEVAM KONTROL PROGRAMI - Yeni Ad "));
+
+    // The code lists leave polling running.
+    for (const char* caption : {"Kurum Tanım", "Bölüm Tanımı", "Grup Tanım"}) {
+        auto c = std::find_if(all.begin(), all.end(), [&](const MenuCommand& m) { return m.caption == QString::fromUtf8(caption); });
+        ASSERT_NE(c, all.end());
+        EXPECT_FALSE(c->pauses) << caption;
+    }
+}
+
 TEST_F(MainWindowTest, VersionPanelOpensThePresenceScreen)
 {
     auto w = openWindow();
