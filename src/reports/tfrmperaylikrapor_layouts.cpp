@@ -54,7 +54,7 @@ QList<ColumnSpec> dayColumns(bool nameInsteadOfEnrol = false)
       << field(col(QStringLiteral("Çıkış"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center), "CIKISSAATI")
       << ColumnSpec{col(QStringLiteral("VARDİYA ADI"), 28), [](const QSqlRecord& r) { return QVariant(dailylayouts::shiftText(r)); }}
       << field(col(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT")), "CSAAT")
-      << field(col(QStringLiteral("GÜN DÖNÜM"), 12, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center), "GDONUM");
+      << field(col(QStringLiteral("GÜN DÖNÜM"), 14, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center), "GDONUM");
     return c;
 }
 
@@ -65,7 +65,7 @@ ColumnSpec money(const QString& h, const QString& h2, const char* column, double
 
 ColumnSpec grandTotal()
 {
-    return {col(QStringLiteral("GENEL TOPLAM"), 19, ValueKind::Money, {}, Align::Right),
+    return {col(QStringLiteral("GENEL"), 19, ValueKind::Money, QStringLiteral("TOPLAM"), Align::Right),
             [](const QSqlRecord& r) { return QVariant(v(r, "AYLIKMAASI").toDouble() + v(r, "MESAIUCRETI").toDouble()); }};
 }
 
@@ -74,9 +74,9 @@ QList<ColumnSpec> payColumns(bool withGrandTotal)
     QList<ColumnSpec> c;
     c << money(QStringLiteral("GÜNLÜK"), QStringLiteral("MAAŞ"), "AYLIKMAASI")
       << field(col(QStringLiteral("MESAİ"), 17, ValueKind::Text, QStringLiteral("(dk)")), "MESAIDK")
-      << money(QStringLiteral("MESAİ ÜCRETİ"), {}, "MESAIUCRETI")
+      << money(QStringLiteral("MESAİ"), QStringLiteral("ÜCRETİ"), "MESAIUCRETI")
       << money(QStringLiteral("SAATLİK"), QStringLiteral("MAAŞ"), "SAATUCRETI", 14)
-      << money(QStringLiteral("SAATLİK"), QStringLiteral("MESAİ ÜCRETİ"), "SAATMESAIUCRETI");
+      << money(QStringLiteral("SAATLİK"), QStringLiteral("MESAİ ÜCRETİ"), "SAATMESAIUCRETI", 21);
     if (withGrandTotal) c << grandTotal();
     return c;
 }
@@ -196,19 +196,19 @@ KindSpec specOf(int kind)
         break;
     case 13:
         k.columns = dayColumns();
-        k.columns << money(QStringLiteral("VARDİYA MAAŞ"), {}, "VARDIYAMAAS", 20) << minutesColumn();
+        k.columns << money(QStringLiteral("VARDİYA"), QStringLiteral("MAAŞ"), "VARDIYAMAAS", 20) << minutesColumn();
         k.summaryTotals = {Total{Total::Sum, int(k.columns.size()) - 1}, Total{Total::Sum, int(k.columns.size()) - 2}};
         break;
     case 14:
     default:
         k.columns = dayColumns();
-        k.columns << money(QStringLiteral("VARDİYA ÜCRETİ"), {}, "VARDIYAMAAS", 19);
+        k.columns << money(QStringLiteral("VARDİYA"), QStringLiteral("ÜCRETİ"), "VARDIYAMAAS", 19);
         k.columns += payColumns(false);
         k.columns << minutesColumn();
         k.grouping = Grouping::Person;
         k.groupFields = {{QStringLiteral("Parmak İzi No : "), 0, 0, ValueKind::Integer}, {QStringLiteral("Personel Ad Soyad : "), 0, 1}};
         k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "PERPARMAKIZINO"), v(r, "PERADSOYAD")}; };
-        k.groupTotals = {Total{Total::Sum, indexOf(k.columns, QStringLiteral("VARDİYA ÜCRETİ"))},
+        k.groupTotals = {Total{Total::Sum, indexOf(k.columns, QStringLiteral("VARDİYA"), QStringLiteral("ÜCRETİ"))},
                          Total{Total::Sum, int(k.columns.size()) - 1}};
         k.groupCaption = QStringLiteral("Toplam : ");
         break;

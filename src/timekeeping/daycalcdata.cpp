@@ -138,72 +138,88 @@ int minuteCorrectionSetting()
     return int(std::trunc(v.toDouble()));
 }
 
-void DayInputs::load(const QDate& first, const QDate& last, const std::vector<Person>& persons)
+void DayInputs::load(const QDate& first, const QDate& last, const std::vector<Person>& persons, bool withTerminals)
 {
     moves_.clear();
     plans_.clear();
+    patterns_.clear();
     leave_.clear();
     salary_.clear();
     ind_ = minuteCorrectionSetting();
 
     QSet<int> wanted;
     wanted.reserve(int(persons.size()));
-    for (const Person& p : persons) wanted.insert(p.sira);
+    int lowest = 0, highest = 0;
+    for (const Person& p : persons) {
+        wanted.insert(p.sira);
+        if (wanted.size() == 1 || p.sira < lowest) lowest = p.sira;
+        if (wanted.size() == 1 || p.sira > highest) highest = p.sira;
+    }
     if (wanted.isEmpty()) return;
 
     // Movements of the range and of the morning after its last day, in one read.
     {
         QSqlQuery q(dm->database());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT PERSIRA, TARIH, ISLEMTIPI, GIRISSAATI, CIKISSAATI, CIHAZ, KAPI "
-                                 "FROM ISLEM WHERE TARIH BETWEEN ? AND ?"));
+        q.prepare(QStringLiteral("SELECT PERSIRA, TARIH, IIF(ISLEMTIPI = ?, 1, 0), GIRISSAATI, CIKISSAATI%1 "
+                                 "FROM ISLEM WHERE TARIH BETWEEN ? AND ? AND PERSIRA BETWEEN ? AND ?")
+                      .arg(withTerminals ? QStringLiteral(", CIHAZ") : QString()));
+        q.addBindValue(QStringLiteral("Giriş"));
         q.addBindValue(first);
         q.addBindValue(last.addDays(1));
+        q.addBindValue(lowest);
+        q.addBindValue(highest);
         Tdm::execPrepared(q);
-        const QString entryKind = QStringLiteral("Giriş");
         while (q.next()) {
             const int persira = q.value(0).toInt();
             if (!wanted.contains(persira)) continue;
             daycalc::Movement m;
             m.date = q.value(1).toDate();
-            m.entry = q.value(2).toString() == entryKind;
+            m.entry = q.value(2).toInt() == 1;
             m.entryTime = timeValue(q.value(3));
             m.exitTime = timeValue(q.value(4));
-            m.terminal = q.value(5).toString();
-            m.door = q.value(6).toString();
+            if (withTerminals) m.terminal = q.value(5).toString();
             moves_[persira].push_back(std::move(m));
         }
     }
 
-    // Plans with their patterns; rows in the order written, so a later row of the same person
-    // and day replaces an earlier one.
+    // The patterns, then the plan rows in the order written, so a later row of the same
+    // person and day replaces an earlier one (a row whose pattern is gone plans nothing).
+    {
+        QSqlQuery q = dm->exec(QStringLiteral("SELECT SIRA, ADI, GIRISSAATI, CIKISSAATI, GUNDONUM, GECKALMA, ERKENCIKMA, "
+                                              "MESAI, MOLA, TOLERANS, ACIKLAMA, TUTAR FROM GUNLUKPUANTAJ"));
+        while (q.next()) {
+            daycalc::Pattern p;
+            p.name = q.value(1).toString();
+            p.start = timeValue(q.value(2));
+            p.end = timeValue(q.value(3));
+            p.dayTurn = timeValue(q.value(4));
+            p.lateTolerance = timeValue(q.value(5));
+            p.earlyTolerance = timeValue(q.value(6));
+            p.overtimeTolerance = timeValue(q.value(7));
+            p.breakTotal = timeValue(q.value(8));
+            p.dailyTolerance = timeValue(q.value(9));
+            p.weekendOvertime = q.value(10).toString() == QLatin1String("True");
+            p.wage = q.value(11).toDouble();
+            patterns_.insert(q.value(0).toInt(), p);
+        }
+    }
     {
         QSqlQuery q(dm->database());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral(
-            "SELECT PP.KARTID, PP.TARIH, PG.ADI, PG.GIRISSAATI, PG.CIKISSAATI, PG.GUNDONUM, PG.GECKALMA, "
-            "PG.ERKENCIKMA, PG.MESAI, PG.MOLA, PG.TOLERANS, PG.ACIKLAMA, PG.TUTAR "
-            "FROM PERSONELPUANTAJ PP JOIN GUNLUKPUANTAJ PG ON PP.PUANTAJNO = PG.SIRA "
-            "WHERE PP.TARIH BETWEEN ? AND ? ORDER BY PP.SIRA"));
+        q.prepare(QStringLiteral("SELECT KARTID, TARIH, PUANTAJNO FROM PERSONELPUANTAJ "
+                                 "WHERE TARIH BETWEEN ? AND ? AND KARTID BETWEEN ? AND ? ORDER BY SIRA"));
         q.addBindValue(first);
         q.addBindValue(last);
+        q.addBindValue(lowest);
+        q.addBindValue(highest);
         Tdm::execPrepared(q);
         while (q.next()) {
             const int kartid = q.value(0).toInt();
             if (!wanted.contains(kartid)) continue;
-            daycalc::Pattern p;
-            p.name = q.value(2).toString();
-            p.start = timeValue(q.value(3));
-            p.end = timeValue(q.value(4));
-            p.dayTurn = timeValue(q.value(5));
-            p.lateTolerance = timeValue(q.value(6));
-            p.earlyTolerance = timeValue(q.value(7));
-            p.overtimeTolerance = timeValue(q.value(8));
-            p.breakTotal = timeValue(q.value(9));
-            p.dailyTolerance = timeValue(q.value(10));
-            p.weekendOvertime = q.value(11).toString() == QLatin1String("True");
-            p.wage = q.value(12).toDouble();
-            plans_.insert({kartid, q.value(1).toDate().toJulianDay()}, p);
+            const int pattern = q.value(2).toInt();
+            if (!patterns_.contains(pattern)) continue;
+            plans_.insert({kartid, q.value(1).toDate().toJulianDay()}, pattern);
         }
     }
 
@@ -255,6 +271,13 @@ const std::vector<daycalc::Movement>& DayInputs::movements(int persira) const
 }
 
 std::optional<daycalc::Pattern> DayInputs::plan(int persira, const QDate& day) const
+{
+    const std::optional<int> n = planNumber(persira, day);
+    if (!n) return std::nullopt;
+    return patterns_.value(*n);
+}
+
+std::optional<int> DayInputs::planNumber(int persira, const QDate& day) const
 {
     auto it = plans_.constFind({persira, day.toJulianDay()});
     if (it == plans_.constEnd()) return std::nullopt;

@@ -64,12 +64,14 @@ class DayInputs {
 public:
     // Reads the movements of first .. last + 1 (the next morning of the last day), the plans
     // and leave of first .. last and the salary rows of the months in between. persons limits
-    // what is kept in memory.
-    void load(const QDate& first, const QDate& last, const std::vector<Person>& persons);
+    // what is kept in memory; withTerminals reads the terminal of each movement too.
+    void load(const QDate& first, const QDate& last, const std::vector<Person>& persons, bool withTerminals = true);
 
     const std::vector<daycalc::Movement>& movements(int persira) const;
     // The day's plan; of two plan rows of one person and day the one written last.
     std::optional<daycalc::Pattern> plan(int persira, const QDate& day) const;
+    // The number (GUNLUKPUANTAJ.SIRA) of that plan's pattern.
+    std::optional<int> planNumber(int persira, const QDate& day) const;
     // The leave type of a leave record covering the day (the one written last).
     std::optional<QString> leave(int persira, const QDate& day) const;
     // The person's salary row of the day's month (by the month key); none without one.
@@ -84,7 +86,8 @@ private:
         QString type;
     };
     std::unordered_map<int, std::vector<daycalc::Movement>> moves_;
-    QHash<QPair<int, qint64>, daycalc::Pattern> plans_;
+    QHash<QPair<int, qint64>, int> plans_;          // (person, day) -> pattern number
+    QHash<int, daycalc::Pattern> patterns_;
     std::unordered_map<int, std::vector<LeaveRow>> leave_;
     QHash<QPair<int, QString>, daycalc::SalaryRow> salary_;
     int ind_ = 0;

@@ -3,101 +3,98 @@
 #include "data/tdm.h"
 #include "timekeeping/timeutil.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace reportrun {
 
 namespace {
 
-constexpr int kCommitBatch = 2000;
-// Persons written under one savepoint, and rows in one EXECUTE BLOCK.
-constexpr size_t kChunk = 32;
-constexpr int kRowsPerBlock = 8;
+constexpr int kCommitBatch = 10000;
+// Days written by one statement (its parameters stay well inside the engine's message size).
+constexpr int kDaysPerStatement = 31;
 constexpr int kChartDays = 31;
 
 QVariant timeOrNull(const QTime& t) { return t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QTime)); }
 QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 QVariant doubleOrNull(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double)); }
 
-QList<BlockInserter::ColumnType> monthlyColumns()
-{
-    const char* const columns[][2] = {
-        {"SIRA", "INTEGER"}, {"PERSIRA", "INTEGER"}, {"PERPARMAKIZINO", "INTEGER"}, {"PERADSOYAD", "VARCHAR(170)"},
-        {"KURUM", "VARCHAR(100)"}, {"DEPARTMAN", "VARCHAR(100)"}, {"BOLUM", "VARCHAR(100)"}, {"GRUBU", "VARCHAR(100)"},
-        {"SERVISI", "VARCHAR(100)"}, {"AYLIKMAASI", "NUMERIC(18,4)"}, {"TARIH", "DATE"}, {"VARDIYAADI", "VARCHAR(100)"},
-        {"VGIRISSAATI", "TIME"}, {"VCIKISSAATI", "TIME"}, {"GIRISSAATI", "TIME"}, {"CIKISSAATI", "TIME"},
-        {"CSAAT", "VARCHAR(20)"}, {"MESAIUCRETI", "NUMERIC(18,4)"}, {"GDONUM", "TIME"}, {"GECDK", "VARCHAR(20)"},
-        {"ERKENDK", "VARCHAR(20)"}, {"MESAIDK", "VARCHAR(20)"}, {"DURUM", "VARCHAR(120)"}, {"GECKALMATOLORANS", "TIME"},
-        {"ERKENCIKMATOLERANS", "TIME"}, {"MESAIKALMATOLERANS", "TIME"}, {"SAATMESAIUCRETI", "NUMERIC(18,4)"},
-        {"TMESAIDK", "VARCHAR(20)"}, {"FARK", "INTEGER"}, {"VARDIYAMAAS", "NUMERIC(18,4)"},
-    };
-    QList<BlockInserter::ColumnType> out;
-    for (const auto& c : columns) out.push_back({QString::fromLatin1(c[0]), QString::fromLatin1(c[1])});
-    return out;
-}
-
-QList<BlockInserter::ColumnType> chartColumns()
-{
-    QList<BlockInserter::ColumnType> out{{QStringLiteral("PERSIRA"), QStringLiteral("INTEGER")},
-                                         {QStringLiteral("PERPARMAKIZINO"), QStringLiteral("INTEGER")},
-                                         {QStringLiteral("PARADSOYAD"), QStringLiteral("VARCHAR(170)")}};
-    for (int d = 1; d <= kChartDays; ++d) out.push_back({QStringLiteral("GUN%1").arg(d), QStringLiteral("VARCHAR(10)")});
-    for (const char* c : {"GELDI", "GELMEDI", "IZINLI"}) out.push_back({QString::fromLatin1(c), QStringLiteral("INTEGER")});
-    return out;
-}
-
-QVariantList monthlyValues(int dayIndex, const Person& p, const QDate& day, const daycalc::MonthlyRow& r)
-{
-    const std::optional<daycalc::Pattern>& plan = r.plan;
-    const daycalc::MonthlyFigures& f = r.figures;
-    return {
-        dayIndex,
-        p.sira,
-        p.enrol,
-        p.name,
-        textOrNull(p.kurum),
-        textOrNull(p.departman),
-        textOrNull(p.bolum),
-        textOrNull(p.grubu),
-        textOrNull(p.servisi),
-        doubleOrNull(f.dayWage),
-        day,
-        r.shiftName,
-        timeOrNull(plan ? plan->start : QTime()),
-        timeOrNull(plan ? plan->end : QTime()),
-        timeOrNull(r.entry.time),
-        timeOrNull(r.exit.time),
-        textOrNull(f.workedText),
-        f.overtimePay,
-        timeOrNull(plan ? plan->dayTurn : QTime()),
-        textOrNull(f.lateText),
-        textOrNull(f.earlyText),
-        textOrNull(f.overtimeText),
-        r.status,
-        timeOrNull(plan ? plan->lateTolerance : QTime()),
-        timeOrNull(plan ? plan->earlyTolerance : QTime()),
-        timeOrNull(plan ? plan->overtimeTolerance : QTime()),
-        f.overtimeRate,
-        QStringLiteral("0"),
-        f.workedMinutes ? QVariant(*f.workedMinutes) : QVariant(QMetaType(QMetaType::Int)),
-        doubleOrNull(f.shiftWage),
-    };
-}
-
-// One person's rows and chart row, computed before anything is written.
-struct PendingPerson {
-    const Person* person;
-    std::vector<QVariantList> rows;
-    QVariantList chart;
+// The values a person's day adds to the person's statement (see personSql), in order.
+const char* const kDayParams[][2] = {
+    {"A", "NUMERIC(18,4)"}, {"G", "TIME"},          {"C", "TIME"},          {"S", "VARCHAR(20)"},  {"U", "NUMERIC(18,4)"},
+    {"L", "VARCHAR(20)"},   {"E", "VARCHAR(20)"},   {"M", "VARCHAR(20)"},   {"R", "VARCHAR(120)"}, {"H", "NUMERIC(18,4)"},
+    {"F", "INTEGER"},       {"V", "NUMERIC(18,4)"}, {"P", "INTEGER"},
 };
 
-void writePerson(BlockInserter& rows, BlockInserter& chart, const PendingPerson& w)
+// One statement writes a person's whole range: the day rows and the chart row. The card's
+// columns go in once, the pattern's columns are read by the database from the day's pattern
+// number, so each day sends only what the computation found. The statement is atomic: a
+// person whose rows fail leaves nothing behind.
+QString personSql(int days, bool withChart)
 {
-    for (const QVariantList& values : w.rows) rows.add(values);
-    chart.add(w.chart);
+    QStringList params{QStringLiteral("J0 INTEGER = ?"), QStringLiteral("PS INTEGER = ?"), QStringLiteral("PE INTEGER = ?"), QStringLiteral("PN VARCHAR(170) = ?"),
+                       QStringLiteral("K1 VARCHAR(100) = ?"), QStringLiteral("K2 VARCHAR(100) = ?"),
+                       QStringLiteral("K3 VARCHAR(100) = ?"), QStringLiteral("K4 VARCHAR(100) = ?"),
+                       QStringLiteral("K5 VARCHAR(100) = ?"), QStringLiteral("D0 DATE = ?")};
+    for (int j = 1; j <= days; ++j)
+        for (const auto& p : kDayParams)
+            params << QStringLiteral("%1%2 %3 = ?").arg(QLatin1String(p[0])).arg(j).arg(QLatin1String(p[1]));
+    if (withChart) {
+        for (int d = 1; d <= kChartDays; ++d) params << QStringLiteral("X%1 VARCHAR(10) = ?").arg(d);
+        params << QStringLiteral("N1 INTEGER = ?") << QStringLiteral("N2 INTEGER = ?") << QStringLiteral("N3 INTEGER = ?");
+    }
+
+    QString body = QStringLiteral(
+        "DECLARE VN VARCHAR(100); DECLARE VS TIME; DECLARE VE TIME; DECLARE VG TIME; DECLARE VL TIME; "
+        "DECLARE VK TIME; DECLARE VM TIME;\nBEGIN\n");
+    for (int j = 1; j <= days; ++j) {
+        body += QStringLiteral(
+                    "VN = NULL; VS = NULL; VE = NULL; VG = NULL; VL = NULL; VK = NULL; VM = NULL;\n"
+                    "IF (:P%1 IS NOT NULL) THEN SELECT FIRST 1 ADI, GIRISSAATI, CIKISSAATI, GUNDONUM, GECKALMA, ERKENCIKMA, MESAI "
+                    "FROM GUNLUKPUANTAJ WHERE SIRA = :P%1 INTO :VN, :VS, :VE, :VG, :VL, :VK, :VM;\n"
+                    "INSERT INTO PERSONELRAPORLARI (SIRA, PERSIRA, PERPARMAKIZINO, PERADSOYAD, KURUM, DEPARTMAN, BOLUM, GRUBU, "
+                    "SERVISI, AYLIKMAASI, TARIH, VARDIYAADI, VGIRISSAATI, VCIKISSAATI, GIRISSAATI, CIKISSAATI, CSAAT, MESAIUCRETI, "
+                    "GDONUM, GECDK, ERKENDK, MESAIDK, DURUM, GECKALMATOLORANS, ERKENCIKMATOLERANS, MESAIKALMATOLERANS, "
+                    "SAATMESAIUCRETI, TMESAIDK, FARK, VARDIYAMAAS) VALUES (:J0 + %2, :PS, :PE, :PN, :K1, :K2, :K3, :K4, :K5, :A%1, "
+                    "DATEADD(%2 DAY TO :D0), IIF(:P%1 IS NULL, 'Vardiya Tanımsız', :VN), :VS, :VE, :G%1, :C%1, :S%1, :U%1, :VG, "
+                    ":L%1, :E%1, :M%1, :R%1, :VL, :VK, :VM, :H%1, '0', :F%1, :V%1);\n")
+                    .arg(j)
+                    .arg(j - 1);
+    }
+    if (withChart) {
+        QString chartColumns = QStringLiteral("PERSIRA, PERPARMAKIZINO, PARADSOYAD");
+        QString chartValues = QStringLiteral(":PS, :PE, :PN");
+        for (int d = 1; d <= kChartDays; ++d) {
+            chartColumns += QStringLiteral(", GUN%1").arg(d);
+            chartValues += QStringLiteral(", :X%1").arg(d);
+        }
+        body += QStringLiteral("INSERT INTO AYLIKCIZELGE (%1, GELDI, GELMEDI, IZINLI) VALUES (%2, :N1, :N2, :N3);\n")
+                    .arg(chartColumns, chartValues);
+    }
+    body += QStringLiteral("END");
+    return QStringLiteral("EXECUTE BLOCK (%1)\nAS\n%2").arg(params.join(QStringLiteral(", ")), body);
+}
+
+QVariantList dayValues(const daycalc::MonthlyRow& r, const std::optional<int>& patternNo)
+{
+    const daycalc::MonthlyFigures& f = r.figures;
+    return {doubleOrNull(f.dayWage),
+            timeOrNull(r.entry.time),
+            timeOrNull(r.exit.time),
+            textOrNull(f.workedText),
+            f.overtimePay,
+            textOrNull(f.lateText),
+            textOrNull(f.earlyText),
+            textOrNull(f.overtimeText),
+            r.status,
+            f.overtimeRate,
+            f.workedMinutes ? QVariant(*f.workedMinutes) : QVariant(QMetaType(QMetaType::Int)),
+            doubleOrNull(f.shiftWage),
+            patternNo ? QVariant(*patternNo) : QVariant(QMetaType(QMetaType::Int))};
 }
 
 } // namespace
@@ -119,84 +116,78 @@ RunResult runMonthlyReport(const MonthlyRunOptions& options, const Progress& pro
     if (progress) progress(0);
     const std::vector<Person> persons = selectPersons(options.filter);
     DayInputs inputs;
-    inputs.load(options.first, options.last, persons);
+    inputs.load(options.first, options.last, persons, false);
     const QList<QDate> days = timeutil::daysOfRange(options.first, options.last);
 
-    // Persons are computed and written in chunks: one savepoint and a few block inserts per
-    // chunk. When a chunk fails it is written again person by person, so that only the persons
-    // whose rows fail are left out, each whole (no half-written person).
-    BlockInserter rowInserter(QStringLiteral("PERSONELRAPORLARI"), monthlyColumns(), kRowsPerBlock);
-    BlockInserter chartInserter(QStringLiteral("AYLIKCIZELGE"), chartColumns(), kRowsPerBlock);
+    // One statement per person and stretch of at most 31 days (the last one also writes the
+    // chart row), prepared once per commit window (a prepared statement keeps the transaction
+    // it was prepared in). A range of more stretches runs under a savepoint per person.
+    const int dayCount = int(days.size());
+    QHash<QPair<int, bool>, QSqlQuery> statements;
+    auto statement = [&](int n, bool chart) -> QSqlQuery& {
+        auto it = statements.find({n, chart});
+        if (it == statements.end()) it = statements.insert({n, chart}, dm->prepare(personSql(n, chart)));
+        return *it;
+    };
     int sinceCommit = 0;
-    for (size_t start = 0; start < persons.size(); start += kChunk) {
-        const size_t end = std::min(persons.size(), start + kChunk);
-        std::vector<PendingPerson> pending;
-        for (size_t i = start; i < end; ++i) {
-            const Person& p = persons[i];
-            try {
-                PendingPerson w{&p, {}, {p.sira, p.enrol, p.name}};
-                w.rows.reserve(size_t(days.size()));
-                daycalc::ChartCounts counts;
-                for (int j = 0; j < days.size(); ++j) {
-                    const daycalc::MonthlyRow r = daycalc::monthlyRow(inputs.movements(p.sira),
-                                                                      inputs.context(p.sira, days[j]), options.entryWindow);
-                    counts.add(r);
-                    if (j < kChartDays) w.chart << r.mark;
-                    w.rows.push_back(monthlyValues(j + 1, p, days[j], r));
-                }
-                while (w.chart.size() < 3 + kChartDays) w.chart << QVariant(QMetaType(QMetaType::QString));
-                w.chart << counts.came << counts.absent << counts.leave;
-                pending.push_back(std::move(w));
-            } catch (const std::exception& e) {
-                result.skipped.push_back({p.sira, p.name, p.enrol, QString::fromUtf8(e.what()).trimmed()});
-            }
-        }
-        BatchSavepoint chunk(QStringLiteral("KIRU_REPORT_CHUNK"));
+    for (size_t i = 0; i < persons.size(); ++i) {
+        const Person& p = persons[i];
+        const bool stretches = dayCount > kDaysPerStatement;
+        std::optional<BatchSavepoint> savepoint;
         try {
-            for (const PendingPerson& w : pending) writePerson(rowInserter, chartInserter, w);
-            rowInserter.flush();
-            chartInserter.flush();
-            chunk.release();
-            for (const PendingPerson& w : pending) {
-                result.rows += int(w.rows.size());
-                ++result.persons;
+            std::vector<QVariantList> dayRows;
+            dayRows.reserve(size_t(dayCount));
+            QVariantList chart;
+            daycalc::ChartCounts counts;
+            for (int j = 0; j < dayCount; ++j) {
+                const daycalc::DayContext ctx = inputs.context(p.sira, days[j]);
+                const daycalc::MonthlyRow r = daycalc::monthlyRow(inputs.movements(p.sira), ctx, options.entryWindow);
+                counts.add(r);
+                if (j < kChartDays) chart << r.mark;
+                dayRows.push_back(dayValues(r, inputs.planNumber(p.sira, days[j])));
             }
-        } catch (const std::exception&) {
-            rowInserter.reset();
-            chartInserter.reset();
-            chunk.rollback();
-            chunk.release();
-            for (const PendingPerson& w : pending) {
-                BatchSavepoint one(QStringLiteral("KIRU_REPORT_PERSON"));
-                try {
-                    writePerson(rowInserter, chartInserter, w);
-                    rowInserter.flush();
-                    chartInserter.flush();
-                    one.release();
-                    result.rows += int(w.rows.size());
-                    ++result.persons;
-                } catch (const std::exception& e) {
-                    // The person is left out whole and named; the run goes on.
-                    rowInserter.reset();
-                    chartInserter.reset();
-                    one.rollback();
-                    one.release();
-                    result.skipped.push_back({w.person->sira, w.person->name, w.person->enrol,
-                                              QString::fromUtf8(e.what()).trimmed()});
-                }
+            while (chart.size() < kChartDays) chart << QVariant(QMetaType(QMetaType::QString));
+            chart << counts.came << counts.absent << counts.leave;
+            if (stretches) savepoint.emplace(QStringLiteral("KIRU_REPORT_PERSON"));
+            for (int from = 0; from < dayCount; from += kDaysPerStatement) {
+                const int n = std::min(kDaysPerStatement, dayCount - from);
+                const bool last = from + n >= dayCount;
+                QVariantList values{from + 1,
+                                    p.sira,
+                                    p.enrol,
+                                    p.name,
+                                    textOrNull(p.kurum),
+                                    textOrNull(p.departman),
+                                    textOrNull(p.bolum),
+                                    textOrNull(p.grubu),
+                                    textOrNull(p.servisi),
+                                    days[from]};
+                for (int j = from; j < from + n; ++j) values << dayRows[size_t(j)];
+                if (last) values << chart;
+                QSqlQuery& q = statement(n, last);
+                for (int k = 0; k < values.size(); ++k) q.bindValue(k, values[k]);
+                Tdm::execPrepared(q);
             }
+            if (savepoint) savepoint->release();
+            result.rows += dayCount;
+            ++result.persons;
+            sinceCommit += dayCount;
+        } catch (const std::exception& e) {
+            // The person is left out whole and named; the run goes on.
+            if (savepoint) {
+                savepoint->rollback();
+                savepoint->release();
+            }
+            result.skipped.push_back({p.sira, p.name, p.enrol, QString::fromUtf8(e.what()).trimmed()});
         }
-        for (const PendingPerson& w : pending) sinceCommit += int(w.rows.size());
         if (sinceCommit >= kCommitBatch) {
-            rowInserter.reset();
-            chartInserter.reset();
+            statements.clear();
             dm->commit();
             sinceCommit = 0;
         }
-        if (progress) progress(int(end * 100 / persons.size()));
+        if (progress) progress(int((i + 1) * 100 / persons.size()));
     }
-    rowInserter.reset();
-    chartInserter.reset();
+    statements.clear();
     dm->commit();
     return result;
 }

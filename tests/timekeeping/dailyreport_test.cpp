@@ -347,3 +347,28 @@ TEST_F(DailyReportRun, MonthlyRunLeavesOutAFailingPersonWhole)
     EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM AYLIKCIZELGE WHERE PERSIRA = 2").toInt(), 0);
     EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM AYLIKCIZELGE").toInt(), 2);
 }
+
+TEST_F(DailyReportRun, LongMonthlyRangeIsWrittenWholeOrNotAtAll)
+{
+    addCard(1, 11, "Ali");
+    addCard(2, 12, "Bozuk");
+    addCard(3, 13, "Veli");
+    addMove(3, QDate(2026, 3, 12), true, QTime(8, 0));
+    dm->commit();
+    // The 40th day of the second person fails, in the second stretch of statements.
+    dm->exec("ALTER TABLE PERSONELRAPORLARI ADD CONSTRAINT PR_TEST_LONG CHECK (NOT (PERSIRA = 2 AND SIRA = 40))");
+    dm->commit();
+    MonthlyRunOptions m;
+    m.first = QDate(2026, 2, 1);
+    m.last = QDate(2026, 4, 11);   // 70 days
+    const RunResult r = runMonthlyReport(m);
+    EXPECT_EQ(r.rows, 140);
+    ASSERT_EQ(r.skipped.size(), 1u);
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PERSONELRAPORLARI WHERE PERSIRA = 2").toInt(), 0);
+    EXPECT_EQ(dm->scalar("SELECT MAX(SIRA) FROM PERSONELRAPORLARI WHERE PERSIRA = 3").toInt(), 70);
+    EXPECT_EQ(dm->scalar("SELECT TARIH FROM PERSONELRAPORLARI WHERE PERSIRA = 3 AND SIRA = 70").toDate(), QDate(2026, 4, 11));
+    EXPECT_EQ(dm->scalar("SELECT DURUM FROM PERSONELRAPORLARI WHERE PERSIRA = 3 AND TARIH = ?", {QDate(2026, 3, 12)}).toString(),
+              "Geldi");
+    EXPECT_EQ(dm->scalar("SELECT GELDI FROM AYLIKCIZELGE WHERE PERSIRA = 3").toInt(), 1);
+    EXPECT_EQ(dm->scalar("SELECT GELMEDI FROM AYLIKCIZELGE WHERE PERSIRA = 3").toInt(), 69);
+}
