@@ -54,8 +54,10 @@ public:
     QString databasePath() const { return path_; }
     QSqlDatabase database() const;
 
-    // Commit-retaining: the work so far becomes lasting and a new transaction starts at once.
-    // Open command scopes keep their place in the new transaction.
+    // Commit-retaining: the work so far becomes lasting and a new transaction starts at once,
+    // which also shows what other installations committed meanwhile. Open command scopes keep
+    // their place in the new transaction; statements prepared before must be prepared again
+    // and cursors opened before are closed.
     void commit();
 
     // Runs a statement with positional parameters in the shared transaction; throws DbError.

@@ -204,3 +204,17 @@ TEST_F(TdmTest, UpgradeWidensTextColumnsOfAnOlderDatabaseAndKeepsTheirValues)
     dm->exec("INSERT INTO PERSONEL (SIRA, PAROLA) VALUES (2, ?)", {hash});
     EXPECT_EQ(dm->scalar("SELECT PAROLA FROM PERSONEL WHERE SIRA = 2").toString(), hash);
 }
+
+TEST_F(TdmTest, CommitShowsWhatOtherInstallationsCommittedMeanwhile)
+{
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PERSONEL").toInt(), 0);
+    {
+        QSqlDatabase other = otherConnection();
+        other.transaction();
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec("INSERT INTO PERSONEL (SIRA) VALUES (1)"));
+        other.commit();
+    }
+    dm->commit();
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PERSONEL").toInt(), 1);
+}
