@@ -6,6 +6,8 @@
 #include "data/tdm.h"
 #include "mainwindow/tfrmmain.h"
 #include "messaging/smspasshook.h"
+#include "personnel/personnelscreens.h"
+#include "timekeeping/timekeepingscreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +33,9 @@ int runProgram(int argc, char** argv)
     }
     // Entries and exits of the SMACKBIO terminals send their SMS through the gateway.
     installPassSmsHook();
+    // Screens that others open by name (the personnel card's commands among them).
+    personnel::registerScreens();
+    timekeeping::registerScreens();
     Tfrmmain frmmain;
     frmmain.show();
     const int rc = QApplication::exec();
