@@ -66,15 +66,14 @@ void PassWriter::prepare()
     qDayTurn_ = dm->prepare(QStringLiteral(
         "SELECT FIRST 1 G.GUNDONUM FROM PERSONELPUANTAJ P JOIN GUNLUKPUANTAJ G ON P.PUANTAJADI = G.ADI"
         " WHERE P.KARTID = ? AND P.GUN = ? ORDER BY P.SIRA"));
-    // "+ 0" keeps the optimiser from walking the whole movement number index backwards.
-    qLastToday_ = dm->prepare(QStringLiteral(
-        "SELECT FIRST 1 ISLEMTIPI FROM ISLEM WHERE PERSIRA = ? AND TARIH = ? AND SAAT > ? ORDER BY SIRAKOD + 0 DESC"));
-    qLastSince_ = dm->prepare(QStringLiteral(
-        "SELECT FIRST 1 ISLEMTIPI FROM ISLEM WHERE PERSIRA = ? AND TARIH BETWEEN ? AND ? ORDER BY SIRAKOD + 0 DESC"));
-    qExists_ = dm->prepare(QStringLiteral(
-        "SELECT FIRST 1 1 FROM ISLEM WHERE PERSIRA = ? AND TARIH = ? AND SAAT = ? AND CIHAZ IS NOT DISTINCT FROM ?"));
+    // A person's movements of a day and the day before (what the duplicate check and the toggle
+    // rule look at), found through the index on person and date alone: walking the time or
+    // movement-number index would read a large part of the table.
+    qDay_ = dm->prepare(QStringLiteral(
+        "SELECT SIRAKOD, TARIH, SAAT, ISLEMTIPI, CIHAZ FROM ISLEM WHERE PERSIRA = ? AND TARIH BETWEEN ? AND ?"
+        " PLAN (ISLEM INDEX (ISLEM_PERSIRA))"));
     qRepeated_ = dm->prepare(QStringLiteral(
-        "SELECT FIRST 1 1 FROM ISLEM WHERE PERPARMAKNO = ? AND TARIH = ? AND SAAT BETWEEN ? AND ?"));
+        "SELECT SAAT FROM ISLEM WHERE PERPARMAKNO = ? AND TARIH = ? PLAN (ISLEM INDEX (ISLEM_PERPARMAKNO))"));
     qInsert_ = dm->prepare(QStringLiteral(
         "INSERT INTO ISLEM (SIRAKOD, TARIH, ISLEMTIPI, ISLEMAD, GIRISTARIHI, GIRISSAATI, CIKISTARIHI, CIKISSAATI,"
         " PERSIRA, PERCEPTEL, PERSONELNO, PERADSOYAD, KURUMAD, GRUBU, DURUM, SAAT, CIHAZ, DEPARTMAN, BOLUMU, SERVIS,"
@@ -133,38 +132,72 @@ std::optional<QTime> PassWriter::dayTurn(int kart, const QDate& date)
     return t;
 }
 
+std::vector<PassWriter::DayRow>& PassWriter::dayRows(int kart, const QDate& date)
+{
+    const QString key = QString::number(kart) + QLatin1Char('|') + date.toString(Qt::ISODate);
+    auto it = days_.find(key);
+    if (it != days_.end()) return it.value();
+    run(qDay_, {kart, date.addDays(-1), date});
+    std::vector<DayRow> rows;
+    while (qDay_.next())
+        rows.push_back({qDay_.value(0).toLongLong(), qDay_.value(1).toDate(), qDay_.value(2).toTime(),
+                        qDay_.value(3).toString(), qDay_.value(4).toString()});
+    qDay_.finish();
+    return days_.insert(key, rows).value();
+}
+
+void PassWriter::remember(const Movement& m)
+{
+    // The row belongs to the day of its date and to the one after (as "yesterday").
+    for (const QDate& d : {m.tarih, m.tarih.addDays(1)}) {
+        auto it = days_.find(QString::number(m.perSira) + QLatin1Char('|') + d.toString(Qt::ISODate));
+        if (it != days_.end()) it.value().push_back({m.sirakod, m.tarih, m.saat, m.islemTipi, m.cihaz});
+    }
+    auto e = enrolDays_.find(QString::number(m.perParmakNo) + QLatin1Char('|') + m.tarih.toString(Qt::ISODate));
+    if (e != enrolDays_.end()) e.value().push_back(m.saat);
+}
+
 std::optional<Kind> PassWriter::lastToday(int kart, const QDate& date, const QTime& after)
 {
-    run(qLastToday_, {kart, date, after});
-    auto k = firstKind(qLastToday_);
-    qLastToday_.finish();
-    return k;
+    const DayRow* last = nullptr;
+    for (const DayRow& r : dayRows(kart, date))
+        if (r.tarih == date && r.saat.isValid() && r.saat > after && (!last || r.sirakod > last->sirakod)) last = &r;
+    if (!last) return std::nullopt;
+    return kindOf(last->islemTipi);
 }
 
 std::optional<Kind> PassWriter::lastSinceYesterday(int kart, const QDate& date)
 {
-    run(qLastSince_, {kart, date.addDays(-1), date});
-    auto k = firstKind(qLastSince_);
-    qLastSince_.finish();
-    return k;
+    const DayRow* last = nullptr;
+    for (const DayRow& r : dayRows(kart, date))
+        if (!last || r.sirakod > last->sirakod) last = &r;
+    if (!last) return std::nullopt;
+    return kindOf(last->islemTipi);
 }
 
 bool PassWriter::exists(int kart, const QString& terminal, const QDate& date, const QTime& time)
 {
-    run(qExists_, {kart, date, time, orNull(terminal)});
-    const bool found = qExists_.next();
-    qExists_.finish();
-    return found;
+    for (const DayRow& r : dayRows(kart, date))
+        if (r.tarih == date && r.saat == time && r.cihaz == terminal) return true;
+    return false;
 }
 
 bool PassWriter::repeated(int enrolNo, const QDate& date, const QTime& time)
 {
+    const QString key = QString::number(enrolNo) + QLatin1Char('|') + date.toString(Qt::ISODate);
+    auto it = enrolDays_.find(key);
+    if (it == enrolDays_.end()) {
+        run(qRepeated_, {enrolNo, date});
+        std::vector<QTime> times;
+        while (qRepeated_.next()) times.push_back(qRepeated_.value(0).toTime());
+        qRepeated_.finish();
+        it = enrolDays_.insert(key, times);
+    }
     // The hour before the pass, both ends included; before 01:00 the window starts at midnight.
     const QTime from = time < QTime(1, 0) ? QTime(0, 0) : time.addSecs(-3600);
-    run(qRepeated_, {enrolNo, date, from, time});
-    const bool found = qRepeated_.next();
-    qRepeated_.finish();
-    return found;
+    for (const QTime& t : it.value())
+        if (t.isValid() && t >= from && t <= time) return true;
+    return false;
 }
 
 void PassWriter::decide(const TerminalRow& terminal, const PassVariants& v, const PassRecord& r, const Card& c,
@@ -261,9 +294,28 @@ void PassWriter::insert(const Movement& m)
                    m.perParmakNo});
 }
 
+void PassWriter::expect(int records)
+{
+    expected_ = std::max(records, 0);
+}
+
+qint64 PassWriter::nextNumber()
+{
+    if (numbersLeft_ == 0) {
+        // Numbers are taken in blocks for the records still expected, so that a large log does
+        // not ask the sequence once per row; a number left over is never given out again.
+        const qint64 block = std::clamp<qint64>(expected_ + 1, 1, 256);
+        nextNumber_ = dm->reserveRowNumbers(QStringLiteral("ISLEM"), QStringLiteral("SIRAKOD"), block);
+        numbersLeft_ = block;
+    }
+    --numbersLeft_;
+    return nextNumber_++;
+}
+
 PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v, const PassRecord& r,
                               Movement* written)
 {
+    if (expected_ > 0) --expected_;
     lastError_.clear();
     guessed_ = false;
     bool numeric = false;
@@ -313,8 +365,9 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
         m.perAdSoyad = c->name;
         m.slot = terminal.sira;
         decide(terminal, v, r, *c, m);
-        m.sirakod = dm->nextRowNumber(QStringLiteral("ISLEM"), QStringLiteral("SIRAKOD"));
+        m.sirakod = nextNumber();
         insert(m);
+        remember(m);
         if (written) *written = m;
         return PassOutcome::Written;
     } catch (const std::exception& e) {

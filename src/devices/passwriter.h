@@ -11,6 +11,7 @@
 #include <QTime>
 
 #include <optional>
+#include <vector>
 
 // One pass record as a download hands it over.
 struct PassRecord {
@@ -58,6 +59,8 @@ public:
 
     PassOutcome write(const TerminalRow& terminal, const PassVariants& variants, const PassRecord& record,
                       Movement* written = nullptr);
+    // How many records are still to come (numbers are reserved for them in blocks).
+    void expect(int records);
     // Why the last record failed.
     QString lastError() const { return lastError_; }
     // The last written row had a direction the rules do not cover and was taken as an entry.
@@ -77,11 +80,29 @@ private:
     std::optional<passrules::Kind> lastToday(int kart, const QDate& date, const QTime& after);
     std::optional<passrules::Kind> lastSinceYesterday(int kart, const QDate& date);
     bool exists(int kart, const QString& terminal, const QDate& date, const QTime& time);
+    // The person's movements of a date and the day before, read once per pass and kept up to
+    // date with the rows the pass writes.
+    struct DayRow {
+        qint64 sirakod = 0;
+        QDate tarih;
+        QTime saat;
+        QString islemTipi;
+        QString cihaz;
+    };
+    std::vector<DayRow>& dayRows(int kart, const QDate& date);
+    void remember(const Movement& m);
+    QHash<QString, std::vector<DayRow>> days_;
+    // The times of the movements of an enrol number on a date (the repeated-pass check).
+    QHash<QString, std::vector<QTime>> enrolDays_;
     bool repeated(int enrolNo, const QDate& date, const QTime& time);
     void decide(const TerminalRow& terminal, const PassVariants& v, const PassRecord& r, const Card& c, Movement& m);
     void insert(const Movement& m);
     // Statements are prepared in a transaction; after a commit they are prepared again.
     void prepare();
+    qint64 nextNumber();
+    int expected_ = 0;
+    qint64 nextNumber_ = 0;
+    qint64 numbersLeft_ = 0;
 
     QMetaObject::Connection committed_;
     bool stale_ = true;
@@ -93,5 +114,5 @@ private:
     QHash<int, std::optional<Card>> cards_;
     QHash<QString, QString> shifts_;
     QHash<QString, std::optional<QTime>> dayTurns_;
-    QSqlQuery qCard_, qShift_, qDayTurn_, qLastToday_, qLastSince_, qExists_, qRepeated_, qInsert_;
+    QSqlQuery qCard_, qShift_, qDayTurn_, qDay_, qRepeated_, qInsert_;
 };

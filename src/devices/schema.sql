@@ -54,10 +54,9 @@ CREATE TABLE ISLEM (
 -- The live list shows (and pages by) the newest movement first.
 CREATE UNIQUE DESCENDING INDEX ISLEM_SIRAKOD ON ISLEM (SIRAKOD);
 CREATE DESCENDING INDEX ISLEM_TARIH ON ISLEM (SAAT);
-CREATE INDEX ISLEM_PERSIRA ON ISLEM (PERSIRA);
--- A person's movements of a day: the check that a pass is not written twice (person, date,
--- time, terminal) and the person's last movement since yesterday.
-CREATE INDEX ISLEM_PASS ON ISLEM (PERSIRA, TARIH, SAAT, CIHAZ);
+-- A person's movements, and within them those of a day: the check that a pass is not written
+-- twice (person, date, time, terminal) and the person's last movement since yesterday.
+CREATE INDEX ISLEM_PERSIRA ON ISLEM (PERSIRA, TARIH, SAAT, CIHAZ);
 -- ROWNUMBER ISLEM SIRAKOD
 -- The repeated-pass check of slot 1 looks for the enrol number's movements of a day.
 CREATE INDEX ISLEM_PERPARMAKNO ON ISLEM (PERPARMAKNO, TARIH);

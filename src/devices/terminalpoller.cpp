@@ -41,7 +41,7 @@ QString terminalName(const TerminalRow& row)
 
 // Rows written between two commits at most: a batch keeps the guarantee that a terminal's log
 // is erased only after its movements are committed.
-constexpr int kCommitEvery = 500;
+constexpr int kCommitEvery = 10000;
 
 } // namespace
 
@@ -259,6 +259,7 @@ bool TerminalPoller::writeRecords(Run& run, const TerminalRow& row, const PassVa
                                   const std::vector<PassRecord>& records, bool sms)
 {
     bool safe = true;
+    run.writer->expect(int(records.size()));
     for (const PassRecord& r : records) {
         Movement m;
         switch (run.writer->write(row, v, r, &m)) {
