@@ -5,7 +5,10 @@
 #include "devices/tfrmayar.h"
 #include "messaging/tfrmsmshesaptanim.h"
 #include "personnel/screenopeners.h"
+#include "personnel/tfrmizindilekce.h"
 #include "personnel/tfrmkart.h"
+#include "personnel/tfrmperizin.h"
+#include "personnel/tfrmtatiltanim.h"
 #include "reports/tfrmperaylikrapor.h"
 #include "reports/tfrmperharrapor.h"
 #include "settings/codelist.h"
@@ -77,6 +80,7 @@ const std::vector<MenuCommand>& menuCommands()
     using A = AfterScreen;
     static const std::vector<MenuCommand> commands = {
         {staff, QStringLiteral("Personel Kayıt İşlemi"), show<Tfrmkart>, true, A::Newest},
+        {staff, QStringLiteral("Personel İzin Girişi"), show<Tfrmperizin>, true, A::Newest},
         {params, QStringLiteral("Puantaj ve Vardiya Parametre Tanımları"), withEmptyCard<Tfrmpuantajparametre>(), false, A::Nothing},
         {params, QStringLiteral("Bordro Alanı Tanımlamaları"), withEmptyCard<Tfrmbordrotanimlari>(), false, A::Nothing},
         {bulk, QStringLiteral("Puantaj ve Vardiya Toplu Plan Oluştur"),
@@ -114,7 +118,11 @@ const std::vector<MenuCommand>& menuCommands()
         {salary, QStringLiteral("Personel Bazında Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(9), false, A::Nothing},
         {salary, QStringLiteral("Tarih Bazında Personel Maaş Listesi"), reportKind<Tfrmperaylikrapor>(10), false, A::Nothing},
 
+        {QStringLiteral("Raporlar{Dökümler}/Personel İzin Raporları"), QStringLiteral("Personel İzin Listesi"), show<TFrmIzinDilekce>,
+         false, A::Nothing},
+
         {general, QStringLiteral("Şirket Tanım"), show<Tfrmkoop>, true, A::SettingsRow},
+        {general, QStringLiteral("İzin Tanımlamaları"), withEmptyCard<Tfrmtatiltanim>(), false, A::Nothing},
         {general, QStringLiteral("Kurum Tanım"), show<Tfrmkurumtanim>, false, A::Nothing},
         {general, QStringLiteral("Bölüm Tanımı"), show<Tfrmbolumtanim>, false, A::Nothing},
         {general, QStringLiteral("Grup Tanım"), show<Tfrmgruptanim>, false, A::Nothing},
