@@ -106,8 +106,8 @@ ReportDocument dayDocument(int kind, const std::vector<QSqlRecord>& rows, Layout
     if (!device) l.columns << col(QStringLiteral("Kurumu"), 16);
     if (!device && !lunch) l.columns << col(QStringLiteral("Departmanı"), 16);
     if (lunch) l.columns << col(QStringLiteral("Grubu"), 16);
-    l.columns << col(QStringLiteral("VARDİYA ADI"), 26) << col(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT"))
-              << col(QStringLiteral("GÜN DÖNÜM"), 14, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center);
+    l.columns << col(QStringLiteral("VARDİYA ADI"), 24) << col(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT"))
+              << col(QStringLiteral("GÜN DÖNÜM"), 16, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center);
     const bool figures = !lunch && !pay;
     if (figures)
         l.columns << col(QStringLiteral("GEÇ"), 17, ValueKind::Text, QStringLiteral("(dk)"))
