@@ -1,6 +1,7 @@
 #include "tfrmizindilekce.h"
 
 #include "data/tdm.h"
+#include "personnel/leavetypebox.h"
 #include "reports/reportcompany.h"
 #include "reports/tfrpreviewform.h"
 
@@ -37,7 +38,6 @@ TFrmIzinDilekce::TFrmIzinDilekce(QWidget* parent) : QDialog(parent)
     }
     type_ = new QComboBox;
     type_->setEditable(true);
-    type_->addItem(QString());
     kind_ = new QComboBox;
     kind_->addItems({QStringLiteral("Giris"), QStringLiteral("Çikis"), QString()});
     kind_->setCurrentIndex(2);
@@ -53,8 +53,7 @@ TFrmIzinDilekce::TFrmIzinDilekce(QWidget* parent) : QDialog(parent)
             from_->addItem(q.value(0).toString());
             to_->addItem(q.value(0).toString());
         }
-        QSqlQuery t = dm->exec(QStringLiteral("SELECT SIRA, TATILADI FROM TATIL ORDER BY SIRA"));
-        while (t.next()) type_->addItem(t.value(1).toString(), t.value(0));
+        leave::fillLeaveTypeBox(type_, true);
     });
     connect(type_, &QComboBox::activated, this, &TFrmIzinDilekce::chooseType);
 

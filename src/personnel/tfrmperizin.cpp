@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "personnel/leavetypebox.h"
 #include "personnel/tfrmizindilekce.h"
 #include "personnel/tfrmkartarama.h"
 #include "personnel/tfrmtatiltanim.h"
@@ -178,14 +179,7 @@ void Tfrmperizin::startNewLeave()
     dm->commit();
 }
 
-void Tfrmperizin::reloadTypes()
-{
-    const QString current = type_->currentText();
-    type_->clear();
-    QSqlQuery q = dm->exec(QStringLiteral("SELECT SIRA, TATILADI FROM TATIL ORDER BY SIRA"));
-    while (q.next()) type_->addItem(q.value(1).toString(), q.value(0));
-    type_->setCurrentText(current);
-}
+void Tfrmperizin::reloadTypes() { leave::fillLeaveTypeBox(type_, false); }
 
 void Tfrmperizin::reloadGrid() { grid_->select(QStringLiteral("SELECT * FROM IZIN ORDER BY SIRA")); }
 

@@ -203,3 +203,17 @@ TEST_F(LeaveTest, ListDialogPreviewsAndCloses)
     EXPECT_EQ(shown->rowCount(), 1);   // only the leave of today
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
+
+TEST_F(LeaveTest, LeaveTypeListShowsNumberAndNameAndChoosingSetsTheType)
+{
+    leave::loadDefaultLeaveTypes();
+    dm->commit();
+    Tfrmperizin screen;
+    QComboBox* box = screen.typeBox();
+    ASSERT_EQ(box->model()->rowCount(), 6);
+    ASSERT_EQ(box->model()->columnCount(), 2);
+    EXPECT_EQ(box->model()->headerData(1, Qt::Horizontal).toString(), "İzin Adi");
+    EXPECT_EQ(box->currentText(), "Hastalık İzni");   // the new row's default stays
+    screen.chooseType(5);
+    EXPECT_EQ(screen.records().value("IZIN").toString(), "YILLIK IZIN");
+}
