@@ -54,7 +54,7 @@ QList<ColumnSpec> dayColumns(bool nameInsteadOfEnrol = false)
       << field(col(QStringLiteral("Çıkış"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center), "CIKISSAATI")
       << ColumnSpec{col(QStringLiteral("VARDİYA ADI"), 28), [](const QSqlRecord& r) { return QVariant(dailylayouts::shiftText(r)); }}
       << field(col(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT")), "CSAAT")
-      << field(col(QStringLiteral("GÜN DÖNÜM"), 16, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center), "GDONUM");
+      << field(col(QStringLiteral("GÜN DÖNÜM"), 18, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center), "GDONUM");
     return c;
 }
 

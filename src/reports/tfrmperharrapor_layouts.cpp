@@ -92,6 +92,7 @@ ReportDocument dayDocument(int kind, const std::vector<QSqlRecord>& rows, Layout
     ReportLayout l;
     l.landscape = true;
     l.fontSize = 6.5;
+    l.margin = 6;
     const bool lunch = layout == Layout::Lunch, device = layout == Layout::Device, pay = layout == Layout::Pay;
     addHeader(l, !pay);
     l.columns << col(QStringLiteral("Sıra"), 7, ValueKind::RowNumber, {}, Align::Right)
@@ -104,17 +105,17 @@ ReportDocument dayDocument(int kind, const std::vector<QSqlRecord>& rows, Layout
     if (kind == 1) l.columns << col(QStringLiteral("İşlem"), 12);
     if (device) l.columns << col(QStringLiteral("Pers.No"), 13);
     if (!device) l.columns << col(QStringLiteral("Kurumu"), 16);
-    if (!device && !lunch) l.columns << col(QStringLiteral("Departmanı"), 16);
+    if (!device && !lunch) l.columns << col(QStringLiteral("Departmanı"), 18);
     if (lunch) l.columns << col(QStringLiteral("Grubu"), 16);
-    l.columns << col(QStringLiteral("VARDİYA ADI"), 24) << col(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT"))
-              << col(QStringLiteral("GÜN DÖNÜM"), 16, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center);
+    l.columns << col(QStringLiteral("VARDİYA ADI"), 28) << col(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT"))
+              << col(QStringLiteral("GÜN DÖNÜM"), 18, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center);
     const bool figures = !lunch && !pay;
     if (figures)
         l.columns << col(QStringLiteral("GEÇ"), 17, ValueKind::Text, QStringLiteral("(dk)"))
                   << col(QStringLiteral("ERKEN"), 17, ValueKind::Text, QStringLiteral("(dk)"))
                   << col(QStringLiteral("MESAİ"), 17, ValueKind::Text, QStringLiteral("(dk)"))
-                  << col(QStringLiteral("Toplam"), 11, ValueKind::Integer, QStringLiteral("Tol. (dk)"), Align::Right)
-                  << col(QStringLiteral("Toplam"), 11, ValueKind::Integer, QStringLiteral("Mola (dk)"), Align::Right);
+                  << col(QStringLiteral("Toplam"), 12, ValueKind::Integer, QStringLiteral("Tol. (dk)"), Align::Right)
+                  << col(QStringLiteral("Toplam"), 12, ValueKind::Integer, QStringLiteral("Mola (dk)"), Align::Right);
     int lunchFirst = -1;
     if (lunch) {
         lunchFirst = int(l.columns.size());

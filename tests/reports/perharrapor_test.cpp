@@ -99,6 +99,10 @@ TEST_F(ReportScreens, DailyScreenReadsItsPresetsFromTheOpener)
     EXPECT_EQ(screen.windowFromEdit()->time(), QTime(6, 0));
     EXPECT_EQ(screen.windowToEdit()->time(), QTime(23, 59));
     EXPECT_EQ(screen.orderBox()->currentText(), "Parmak izi Numarasina Göre Sirala");
+    if (!qEnvironmentVariable("KIRU_REPORT_PNG").isEmpty()) {
+        screen.resize(520, 480);
+        screen.grab().save(qEnvironmentVariable("KIRU_REPORT_PNG") + "/screen_daily.png");
+    }
 }
 
 TEST_F(ReportScreens, CardSearchFillsTheEnrolNumberAndNothingForNoCard)
