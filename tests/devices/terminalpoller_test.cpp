@@ -667,3 +667,29 @@ TEST_F(PassRoadTest, SmackbioSlotTwoTogglesOnTheOldSpellingAndSlotOneCanGoByYest
         EXPECT_EQ(r[0].tipi, QString(shiftless) == "True" ? kOut : kIn);
     }
 }
+
+TEST_F(PassRoadTest, DatabaseErrorOnOneRowSkipsThatRecordOnly)
+{
+    // A movement of person 2 is refused by the database.
+    dm->exec("CREATE EXCEPTION REFUSED 'refused'");
+    dm->commit();
+    dm->exec("CREATE TRIGGER ISLEM_REFUSE FOR ISLEM BEFORE INSERT AS BEGIN IF (NEW.PERSIRA = 2) THEN EXCEPTION REFUSED; END");
+    dm->commit();
+    Terminal& t = terminal(2, "ZKSOFTWARE", kFinger, kIn);
+    card(1, 11, "A");
+    card(2, 12, "B");
+    card(3, 13, "C");
+    poller->btnConnectClick();
+    t.present(11, at(8, 0));
+    t.present(12, at(8, 1));
+    t.present(13, at(8, 2));
+    poller->pollTick();
+    QStringList names;
+    for (const Row& r : rows()) names << r.adsoyad;
+    EXPECT_EQ(names, (QStringList{"A IŞIK", "C IŞIK"}));
+    EXPECT_EQ(journal().count('\n'), 3);
+    EXPECT_TRUE(t.attendanceLog.empty());
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_TRUE(status[0].contains("1 geçiş kaydı harekete çevrilemedi"));
+    EXPECT_EQ(dm->DeviceKind, 1);
+}
