@@ -263,11 +263,12 @@ void CodeListEditor::yeni()
 {
     if (!storePending()) return;
     qint64 next = 1;
-    runCommand(this, [&] {
+    const bool read = runCommand(this, [&] {
         // Read anew each time; the descending index on SIRA answers without a table scan.
         const QVariant largest = dm->scalar(QStringLiteral("SELECT MAX(SIRA) FROM %1").arg(kind_.table));
         next = largest.isNull() ? 1 : largest.toLongLong() + 1;
     });
+    if (!read) return;   // without the largest number no new row can be numbered
     state_ = State::New;
     newNumber_ = next;
     loading_ = true;
