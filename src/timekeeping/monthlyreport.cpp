@@ -61,7 +61,7 @@ QString personSql(int days, bool withChart)
                     "GDONUM, GECDK, ERKENDK, MESAIDK, DURUM, GECKALMATOLORANS, ERKENCIKMATOLERANS, MESAIKALMATOLERANS, "
                     "SAATMESAIUCRETI, TMESAIDK, FARK, VARDIYAMAAS) VALUES (:J0 + %2, :PS, :PE, :PN, :K1, :K2, :K3, :K4, :K5, :A%1, "
                     "DATEADD(%2 DAY TO :D0), IIF(:P%1 IS NULL, 'Vardiya Tanımsız', :VN), :VS, :VE, :G%1, :C%1, :S%1, :U%1, :VG, "
-                    ":L%1, :E%1, :M%1, :R%1, :VL, :VK, :VM, :H%1, '0', :F%1, :V%1);\n")
+                    ":L%1, :E%1, :M%1, COALESCE(:R%1, IIF(:G%1 IS NULL, CAST('Gelmedi' AS VARCHAR(10)), CAST('Geldi' AS VARCHAR(10)))), :VL, :VK, :VM, :H%1, '0', :F%1, :V%1);\n")
                     .arg(j)
                     .arg(j - 1);
     }
@@ -90,7 +90,8 @@ QVariantList dayValues(const daycalc::MonthlyRow& r, const std::optional<int>& p
             textOrNull(f.lateText),
             textOrNull(f.earlyText),
             textOrNull(f.overtimeText),
-            r.status,
+            // Only a leave day sends its status; "Geldi" / "Gelmedi" follow from the entry.
+            r.onLeave ? QVariant(r.status) : QVariant(QMetaType(QMetaType::QString)),
             f.overtimeRate,
             f.workedMinutes ? QVariant(*f.workedMinutes) : QVariant(QMetaType(QMetaType::Int)),
             doubleOrNull(f.shiftWage),
