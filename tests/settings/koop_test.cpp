@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -191,6 +192,29 @@ TEST_F(KoopTest, DeletingTheSettingsRowOrTheLastCompanyAsksOnceMore)
         EXPECT_EQ(asked, c.questions);
         EXPECT_EQ(dm->scalar(QStringLiteral("SELECT COUNT(*) FROM KOOPERATIF")).toInt(), c.companies - (c.deleted ? 1 : 0));
     }
+}
+
+TEST_F(KoopTest, OnlyAnEnglishLanguageSettingSwitchesTheCaptions)
+{
+    addCompany(QStringLiteral("Bir"));
+    int switched = 0;
+    Tfrmkoop::translateHook() = [&](QWidget*) { ++switched; };
+    const struct {
+        const char* language;
+        int switches;
+    } cases[] = {{"Almanca", 0}, {"Türkçe", 0}, {"Ingilizce", 1}, {"İngilizce", 1}};
+    for (const auto& c : cases) {
+        switched = 0;
+        Tfrmkoop f;
+        qobject_cast<QComboBox*>(f.control(QStringLiteral("TEL3")))->setCurrentText(QString::fromUtf8(c.language));
+        ASSERT_TRUE(f.kaydet());
+        dm->IBkoop.open();
+        Tfrmkoop shown;
+        shown.show();
+        EXPECT_EQ(switched, c.switches) << c.language;
+        EXPECT_EQ(dm->IBkoop.text(QStringLiteral("TEL3")), QString::fromUtf8(c.language));
+    }
+    Tfrmkoop::translateHook() = {};
 }
 
 TEST_F(KoopTest, JpegLogoBecomesABitmapAndOtherFilesAreKeptAsTheyAre)
