@@ -144,6 +144,8 @@ TEST(DailyFigures, TableOfDays)
          "", "", "", "", std::nullopt},
         {"same minute in and out writes no worked time", kWednesday, std::nullopt, "08:00", "08:00", false, 0,
          "", "", "", "", std::nullopt},
+        {"weekend rule needs an entry: an exit alone is no stay", kSaturday, weekend, nullptr, "13:00", false, 0,
+         "", "", "3 saat 0 dk", "", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,6 +316,8 @@ TEST(MonthlyFigures, TableOfDaysWithPay)
          "0 saat 30 dk", "", "8 saat 30 dk", 510, 20, 10, 400.0, 400.0},
         {"no salary row: everything 0", kWednesday, paid, std::nullopt, "08:00", "17:30", false,
          "1 saat 30 dk", "", "9 saat 30 dk", 570, 0, 0, 50.0, std::nullopt},
+        {"Sunday rule needs an entry: an exit alone is no stay", kSunday, std::nullopt, salary, nullptr, "17:00", false,
+         "", "", "", std::nullopt, 20, 0, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
