@@ -162,7 +162,8 @@ void Tfrmayar::buildLayout()
     button(QStringLiteral("Kayit Sil"), &Tfrmayar::deleteRecord);
     btnTest = button(QStringLiteral("Baglantiyi Test Et"), &Tfrmayar::testConnection);
     button(QStringLiteral("Yöneticiyi Kaldir"), &Tfrmayar::removeAdministrators);
-    button(QStringLiteral("Tarih & Saat"), &Tfrmayar::setClock);
+    // "&&" shows one ampersand (a single one would mark a shortcut letter).
+    button(QStringLiteral("Tarih && Saat"), &Tfrmayar::setClock);
     auto* close = new QPushButton(QStringLiteral("Çikis"), this);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
