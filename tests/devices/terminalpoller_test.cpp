@@ -693,3 +693,16 @@ TEST_F(PassRoadTest, DatabaseErrorOnOneRowSkipsThatRecordOnly)
     EXPECT_TRUE(status[0].contains("1 geçiş kaydı harekete çevrilemedi"));
     EXPECT_EQ(dm->DeviceKind, 1);
 }
+
+TEST_F(PassRoadTest, ConnectAllSaysARowWithABadPortAndLinksTheOthers)
+{
+    terminal(1, "ZKSOFTWARE", kFinger, kIn);
+    terminal(2, "ZKSOFTWARE", kFinger, kIn);
+    dm->exec("UPDATE BAGLANTI SET IPPORT = 'abc' WHERE SIRA = 1");
+    poller->btnConnectClick();
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_TRUE(status[0].contains("port numarası geçersiz"));
+    EXPECT_TRUE(Registry::instance().callsOf("CZKEM1").isEmpty());
+    EXPECT_EQ(dm->scalar("SELECT ACIKLAMA FROM BAGLANTI WHERE SIRA = 2").toString(), QStringLiteral("Bağlandı"));
+    EXPECT_EQ(dm->DeviceKind, 1);
+}
