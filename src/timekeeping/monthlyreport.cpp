@@ -50,12 +50,15 @@ QString personSql(int days, bool withChart)
 
     QString body = QStringLiteral(
         "DECLARE VN VARCHAR(100); DECLARE VS TIME; DECLARE VE TIME; DECLARE VG TIME; DECLARE VL TIME; "
-        "DECLARE VK TIME; DECLARE VM TIME;\nBEGIN\n");
+        "DECLARE VK TIME; DECLARE VM TIME; DECLARE LP INTEGER;\nBEGIN\nLP = NULL;\n");
     for (int j = 1; j <= days; ++j) {
         body += QStringLiteral(
-                    "VN = NULL; VS = NULL; VE = NULL; VG = NULL; VL = NULL; VK = NULL; VM = NULL;\n"
-                    "IF (:P%1 IS NOT NULL) THEN SELECT FIRST 1 ADI, GIRISSAATI, CIKISSAATI, GUNDONUM, GECKALMA, ERKENCIKMA, MESAI "
-                    "FROM GUNLUKPUANTAJ WHERE SIRA = :P%1 INTO :VN, :VS, :VE, :VG, :VL, :VK, :VM;\n"
+                    // The pattern is read again only when the day's pattern differs from the day before.
+                    "IF (:P%1 IS NULL) THEN BEGIN VN = NULL; VS = NULL; VE = NULL; VG = NULL; VL = NULL; VK = NULL; VM = NULL; "
+                    "LP = NULL; END\n"
+                    "ELSE IF (:P%1 IS DISTINCT FROM LP) THEN BEGIN VN = NULL; VS = NULL; VE = NULL; VG = NULL; VL = NULL; "
+                    "VK = NULL; VM = NULL; SELECT FIRST 1 ADI, GIRISSAATI, CIKISSAATI, GUNDONUM, GECKALMA, ERKENCIKMA, MESAI "
+                    "FROM GUNLUKPUANTAJ WHERE SIRA = :P%1 INTO :VN, :VS, :VE, :VG, :VL, :VK, :VM; LP = :P%1; END\n"
                     "INSERT INTO PERSONELRAPORLARI (SIRA, PERSIRA, PERPARMAKIZINO, PERADSOYAD, KURUM, DEPARTMAN, BOLUM, GRUBU, "
                     "SERVISI, AYLIKMAASI, TARIH, VARDIYAADI, VGIRISSAATI, VCIKISSAATI, GIRISSAATI, CIKISSAATI, CSAAT, MESAIUCRETI, "
                     "GDONUM, GECDK, ERKENDK, MESAIDK, DURUM, GECKALMATOLORANS, ERKENCIKMATOLERANS, MESAIKALMATOLERANS, "

@@ -63,6 +63,7 @@ TEST_F(MonthlyReportRun, DayRowsPayFieldsAndTheChart)
     // Monday: overtime; Tuesday: no overtime; Wednesday: on leave and came; Thursday: absent;
     // Friday: no plan; Saturday off; Sunday: came without plan.
     for (int d = 0; d < 4; ++d) plan(kFirst.addDays(d));
+    plan(kFirst.addDays(5));   // Saturday planned again after an unplanned Friday
     move(kFirst, true, QTime(8, 0));
     move(kFirst, false, QTime(17, 30));
     move(kFirst.addDays(1), true, QTime(8, 0));
@@ -107,6 +108,10 @@ TEST_F(MonthlyReportRun, DayRowsPayFieldsAndTheChart)
     EXPECT_TRUE(fri.value("GECDK").isNull());
     EXPECT_EQ(fri.value("CSAAT").toString(), "8 saat 0 dk");
     EXPECT_EQ(dayRow(7).value("MESAIDK").toString(), "4 saat 0 dk");
+    EXPECT_TRUE(fri.value("VGIRISSAATI").isNull());
+    EXPECT_EQ(dayRow(6).value("VGIRISSAATI").toTime(), QTime(8, 0));
+    EXPECT_EQ(dayRow(6).value("VARDIYAADI").toString(), "GÜNDÜZ");
+    EXPECT_EQ(dayRow(2).value("VCIKISSAATI").toTime(), QTime(16, 0));
 
     const QSqlRecord c = chart();
     EXPECT_EQ(c.value("PARADSOYAD").toString(), "Ali Kaya");
