@@ -706,3 +706,20 @@ TEST_F(PassRoadTest, ConnectAllSaysARowWithABadPortAndLinksTheOthers)
     EXPECT_EQ(dm->scalar("SELECT ACIKLAMA FROM BAGLANTI WHERE SIRA = 2").toString(), QStringLiteral("Bağlandı"));
     EXPECT_EQ(dm->DeviceKind, 1);
 }
+
+TEST_F(PassRoadTest, PassMadeWhileTheLogIsBeingWrittenIsReadBeforeTheLogIsErased)
+{
+    Terminal& t = terminal(2, "ZKSOFTWARE", kFinger, kIn);
+    card(1, 11, "A");
+    card(2, 12, "B");
+    poller->btnConnectClick();
+    t.present(11, at(8, 0));
+    bool once = false;
+    QObject::connect(poller.get(), &TerminalPoller::movementsWritten, [&] {
+        if (!once) t.present(12, at(8, 1));   // between the load and the erase
+        once = true;
+    });
+    poller->Button2Click();
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_TRUE(t.attendanceLog.empty());
+}
