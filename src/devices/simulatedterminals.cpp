@@ -105,6 +105,7 @@ QString Registry::usbKey(int machineNo)
 void Registry::record(const QString& instance, const QString& op, const QStringList& args, const QString& result)
 {
     journal.push_back({instance, op, args, result});
+    while (journal.size() > kJournalLimit) journal.pop_front();
 }
 
 QStringList Registry::callsOf(const QString& instance) const

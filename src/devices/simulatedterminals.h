@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -115,7 +116,10 @@ public:
     static QString serialKey(int port);
     static QString usbKey(int machineNo);
 
-    std::vector<Call> journal;
+    // The calls in order; the oldest are dropped beyond kJournalLimit, so that a program
+    // polling simulated terminals all day does not grow without end.
+    static constexpr size_t kJournalLimit = 100000;
+    std::deque<Call> journal;
     void record(const QString& instance, const QString& op, const QStringList& args, const QString& result);
     // The calls of one instance ("CZKEM1") as short texts, in order.
     QStringList callsOf(const QString& instance) const;
