@@ -3,7 +3,9 @@
 #include "data/config.h"
 #include "data/database.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -56,18 +58,29 @@ void TempEnvironment::TearDown()
 
 void makeFreshDatabase(const QString& path)
 {
+    // The template is made once per schema and shared by every test program: the file name
+    // carries a hash of the schema, so a changed schema gets a new template.
     static QString templatePath;
     if (templatePath.isEmpty()) {
-        static QTemporaryDir templateDir;
-        templatePath = templateDir.path() + QStringLiteral("/template.gdb");
-        database::createDatabaseFile(templatePath, QStringLiteral("SYSDBA"), QString());
-        {
-            QSqlDatabase db = database::openConnection(QStringLiteral("template"), templatePath, QStringLiteral("SYSDBA"),
-                                                       QString(), false);
-            database::upgradeSchema(db, database::programSchema());
-            db.close();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const auto& [area, text] : database::schemaSources()) hash.addData((area + text).toUtf8());
+        const QString dir = QDir::tempPath() + QStringLiteral("/kiru-test-templates");
+        QDir().mkpath(dir);
+        templatePath = dir + QStringLiteral("/") + QString::fromLatin1(hash.result().toHex().left(16)) + QStringLiteral(".gdb");
+        if (!QFileInfo::exists(templatePath)) {
+            // Built under a name of its own and renamed into place, so that test programs
+            // running side by side never see half a template.
+            const QString building = templatePath + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128);
+            database::createDatabaseFile(building, QStringLiteral("SYSDBA"), QString());
+            {
+                QSqlDatabase db = database::openConnection(QStringLiteral("template"), building, QStringLiteral("SYSDBA"),
+                                                           QString(), false);
+                database::upgradeSchema(db, database::programSchema());
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("template"));
+            if (!QFile::rename(building, templatePath)) QFile::remove(building);
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("template"));
     }
     QFile::remove(path);
     if (!QFile::copy(templatePath, path)) throw DbError("could not copy the template database");
