@@ -58,7 +58,7 @@ TLogo::TLogo(QWidget* parent) : QDialog(parent)
 
     auto* status = new QStatusBar;
     status->setSizeGripEnabled(false);
-    for (const QString& t : {QStringLiteral("Velmora Yazılım"), QStringLiteral("www.velmora.com.tr"),
+    for (const QString& t : {QStringLiteral("Velmora Yazılım"), QStringLiteral("www.velmora.example"),
                              QStringLiteral("Cihaz Bağlantı Ayarı Yapınız"), QStringLiteral("Veri Aktar"),
                              QStringLiteral("Sql")})
         status->addWidget(new QLabel(t));

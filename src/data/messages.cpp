@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace msg {
 namespace {
@@ -19,6 +20,17 @@ TextHandler& textHandler()
     return h;
 }
 const QString kTitle = QStringLiteral("Velmora Personel Devam Kontrol Programı (KIRU)");
+
+// A message box whose buttons speak Turkish; returns the button pressed.
+QMessageBox::StandardButton box(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons)
+{
+    QMessageBox m(icon, kTitle, text, buttons, parent);
+    if (auto* b = m.button(QMessageBox::Yes)) b->setText(QStringLiteral("Evet"));
+    if (auto* b = m.button(QMessageBox::No)) b->setText(QStringLiteral("Hayır"));
+    if (auto* b = m.button(QMessageBox::Ok)) b->setText(QStringLiteral("Tamam"));
+    return static_cast<QMessageBox::StandardButton>(m.exec());
+}
 } // namespace
 
 void setHandler(Handler h) { handler() = std::move(h); }
@@ -27,42 +39,45 @@ void setTextHandler(TextHandler h) { textHandler() = std::move(h); }
 void info(QWidget* parent, const QString& text)
 {
     if (handler()) { handler()(Kind::Info, text); return; }
-    QMessageBox::information(parent, kTitle, text, QMessageBox::Yes);
+    box(parent, QMessageBox::Information, text, QMessageBox::Yes);
 }
 
 void warning(QWidget* parent, const QString& text)
 {
     if (handler()) { handler()(Kind::Warning, text); return; }
-    QMessageBox::warning(parent, kTitle, text);
+    box(parent, QMessageBox::Warning, text, QMessageBox::Ok);
 }
 
 void error(QWidget* parent, const QString& text)
 {
     if (handler()) { handler()(Kind::Error, text); return; }
-    QMessageBox::critical(parent, kTitle, text);
+    box(parent, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 bool question(QWidget* parent, const QString& text)
 {
     if (handler()) return handler()(Kind::Question, text);
-    return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return box(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool confirmDelete(QWidget* parent)
 {
     const QString text = QStringLiteral("Bu Kayıt Silinecektir.\nDevam Etmek İsiyor musunuz ?");
     if (handler()) return handler()(Kind::DeleteQuestion, text);
-    return QMessageBox::warning(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return box(parent, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label, bool masked)
 {
     if (textHandler()) return textHandler()(label, masked);
-    bool ok = false;
-    const QString value = QInputDialog::getText(parent, title, label, masked ? QLineEdit::Password : QLineEdit::Normal,
-                                                QString(), &ok);
-    if (!ok) return std::nullopt;
-    return value;
+    QInputDialog d(parent);
+    d.setWindowTitle(title);
+    d.setLabelText(label);
+    d.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    d.setOkButtonText(QStringLiteral("Tamam"));
+    d.setCancelButtonText(QStringLiteral("Vazgeç"));
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.textValue();
 }
 
 bool askOperatorCode(QWidget* parent)

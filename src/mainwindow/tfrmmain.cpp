@@ -280,6 +280,8 @@ void Tfrmmain::placeBottomRight()
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect s = screen->geometry();
+    // The window takes the whole working area, so its lists have room on any screen.
+    resize(screen->availableGeometry().size().boundedTo(s.size()));
     const QSize size = this->size();
     move(s.width() - size.width(), s.height() - size.height());
 }
