@@ -1,6 +1,7 @@
 #include "mainwindow/menucommands.h"
 
 #include "app/programend.h"
+#include "app/tfrmclient.h"
 #include "data/tdm.h"
 #include "devices/tfrmayar.h"
 #include "messaging/tfrmsmshesaptanim.h"
@@ -129,6 +130,8 @@ const std::vector<MenuCommand>& menuCommands()
         {general, QStringLiteral("Departman Tanımı"), show<Tfrmdepartman>, false, A::Nothing},
         {general, QStringLiteral("Mola Tanım"), show<Tfrmmolatanim>, true, A::Nothing},
         {general, QStringLiteral("Kullanıcı Tanım"), show<Tfrmpersonel>, true, A::Nothing},
+        // Points this installation at a database server; reached only once signed in.
+        {general, QStringLiteral("Ana Makina Bağlantısı"), show<Tfrmclient>, false, A::SettingsRow},
         {general, QStringLiteral("Sms Hesap Tanım"), show<Tfrmsmshesaptanim>, true, A::Nothing},
         {general, QStringLiteral("Vardiya Tanımları"), show<Tfrmvardiyatanim>, true, A::Nothing},
         {general, QStringLiteral("Vardiya Grup Tanım"), show<Tfrmvardiyagrup>, true, A::Nothing},
