@@ -13,7 +13,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -183,21 +185,28 @@ int main(int argc, char** argv)
 
     reportrun::DailyRunOptions o;
     o.day = day;
-    QElapsedTimer t;
-    t.start();
-    const reportrun::RunResult r = reportrun::runDailyReport(o);
-    const double runMs = double(t.nsecsElapsed()) / 1e6;
+    // Three runs of each (every run empties and refills the table), to see the spread.
+    std::vector<double> runs, builds;
+    reportrun::RunResult r, e;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer t;
+        t.start();
+        r = reportrun::runDailyReport(o);
+        runs.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        e = reportrun::BuildDailyReport(day);
+        builds.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
     const qint64 stored = dm->scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONELRAPORLARI")).toLongLong();
+    const double best = *std::min_element(runs.begin(), runs.end());
+    const double bestBuild = *std::min_element(builds.begin(), builds.end());
 
-    t.restart();
-    const reportrun::RunResult e = reportrun::BuildDailyReport(day);
-    const double buildMs = double(t.nsecsElapsed()) / 1e6;
-
-    std::printf("daily report run, %d persons, 1 day: %.1f ms (%d rows, %lld stored, %zu left out)\n", persons, runMs,
-                r.rows, stored, r.skipped.size());
-    std::printf("BuildDailyReport, same day:          %.1f ms (%d rows)\n", buildMs, e.rows);
+    std::printf("daily report run, %d persons, 1 day: %.1f ms best of 3 (%.1f, %.1f, %.1f) (%d rows, %zu left out)\n",
+                persons, best, runs[0], runs[1], runs[2], r.rows, r.skipped.size());
+    std::printf("BuildDailyReport, same day:          %.1f ms best of 3 (%.1f, %.1f, %.1f) (%d rows, %lld stored)\n",
+                bestBuild, builds[0], builds[1], builds[2], e.rows, stored);
     std::printf("one SELECT of the same movements:    %.1f ms (%lld movements)\n", selectMs, selected);
-    std::printf("ratio run / select:                  %.1f\n", runMs / selectMs);
+    std::printf("ratio run / select:                  %.1f\n", best / selectMs);
     dm = nullptr;
     return 0;
 }

@@ -13,7 +13,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -188,17 +190,24 @@ int main(int argc, char** argv)
     o.last = last;
     o.filter.enrolFrom = 1001;
     o.filter.enrolTo = 1000 + selectedPersons;
-    QElapsedTimer t;
-    t.start();
-    const reportrun::RunResult r = reportrun::runMonthlyReport(o);
-    const double runMs = double(t.nsecsElapsed()) / 1e6;
+    // Three runs (each empties and refills both tables), to see the spread on a busy machine.
+    std::vector<double> runs;
+    reportrun::RunResult r;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer t;
+        t.start();
+        r = reportrun::runMonthlyReport(o);
+        runs.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
     const qint64 stored = dm->scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONELRAPORLARI")).toLongLong();
     const qint64 charts = dm->scalar(QStringLiteral("SELECT COUNT(*) FROM AYLIKCIZELGE")).toLongLong();
+    const double best = *std::min_element(runs.begin(), runs.end());
 
-    std::printf("monthly report run, %d persons, 31 days: %.1f ms (%d rows, %lld stored, %lld chart rows, %zu left out)\n",
-                selectedPersons, runMs, r.rows, stored, charts, r.skipped.size());
+    std::printf("monthly report run, %d persons, 31 days: %.1f ms best of 3 (%.1f, %.1f, %.1f) (%d rows, %lld stored, "
+                "%lld chart rows, %zu left out)\n",
+                selectedPersons, best, runs[0], runs[1], runs[2], r.rows, stored, charts, r.skipped.size());
     std::printf("one SELECT of the same movements:       %.1f ms (%lld movements)\n", selectMs, selected);
-    std::printf("ratio run / select:                     %.1f\n", runMs / selectMs);
+    std::printf("ratio run / select:                     %.1f\n", best / selectMs);
     dm = nullptr;
     return 0;
 }
