@@ -26,6 +26,16 @@ QStringList A(std::initializer_list<QVariant> values)
     throw TerminalError(QStringLiteral("Cihaz bağlantısı koptu (%1, %2)").arg(where, op));
 }
 
+// The date and minute of a record, as the readers hand them over.
+void splitMoment(const QDateTime& at, int& year, int& month, int& day, int& hour, int& minute)
+{
+    year = at.date().year();
+    month = at.date().month();
+    day = at.date().day();
+    hour = at.time().hour();
+    minute = at.time().minute();
+}
+
 } // namespace
 
 void Terminal::present(int enrolNo, const QDateTime& at, int code, int inOutMode)
@@ -131,44 +141,93 @@ QStringList Registry::callsNamed(const QStringList& ops) const
     return out;
 }
 
-// ---- ZK family -----------------------------------------------------------------------------
+// ---- both families ------------------------------------------------------------------------
 
-bool SimulatedZk::done(const QString& op, const QStringList& args, bool result)
+void SimulatedLink::note(const QString& op, const QStringList& args)
+{
+    Registry::instance().record(name_, op, args, QString());
+}
+
+bool SimulatedLink::done(const QString& op, const QStringList& args, bool result)
 {
     Registry::instance().record(name_, op, args, result ? QStringLiteral("true") : QStringLiteral("false"));
     return result;
 }
 
-void SimulatedZk::enter(const QString& op, const QStringList& args)
+void SimulatedLink::enter(const QString& op, const QStringList& args)
 {
-    if (linked_ && linked_->faults.throwOn.contains(op)) lose(name_, op, args, linked_);
+    if (linked_ && linked_->faults.throwOn.contains(op)) lose(op, args);
 }
 
-bool SimulatedZk::linkTo(const QString& key, const QString& op, const QStringList& args)
+void SimulatedLink::lose(const QString& op, const QStringList& args)
+{
+    sim::lose(name_, op, args, linked_);
+}
+
+bool SimulatedLink::link(const QString& key, const QString& op, const QStringList& args)
 {
     Registry& r = Registry::instance();
     auto it = r.terminals_.find(key.toLower());
-    if (it == r.terminals_.end() || it.value()->family != Family::Zk || it.value()->faults.refuseLinks) {
-        lastError_ = -2;
+    if (it == r.terminals_.end() || it.value()->family != family_ || it.value()->faults.refuseLinks)
         return done(op, args, false);
-    }
     if (it.value()->faults.throwOn.contains(op)) {
+        // The link being made breaks; a link held before stays.
         std::shared_ptr<Terminal> t = it.value();
-        lose(name_, op, args, t);
+        sim::lose(name_, op, args, t);
     }
     linked_ = it.value();
+    return done(op, args, true);
+}
+
+void SimulatedLink::unlink(const QString& op)
+{
+    note(op);
+    linked_.reset();
+}
+
+template <typename Body>
+bool SimulatedLink::onLinked(const QString& op, const QStringList& args, Body&& body)
+{
+    enter(op, args);
+    if (!linked_) return done(op, args, false);
+    return done(op, args, body(*linked_));
+}
+
+template <typename Body>
+bool SimulatedLink::onLoad(const QString& op, const QStringList& args, Body&& body)
+{
+    enter(op, args);
+    if (!linked_ || linked_->faults.failLoads) return done(op, args, false);
+    body(*linked_);
+    return done(op, args, true);
+}
+
+void SimulatedLink::countRecord(const QString& op, const QStringList& args)
+{
+    if (linked_->faults.dropAfterRecords >= 0 && recordsRead_ >= linked_->faults.dropAfterRecords) lose(op, args);
+    ++recordsRead_;
+}
+
+// ---- ZK family -----------------------------------------------------------------------------
+
+bool SimulatedZk::linkTo(const QString& key, const QString& op, const QStringList& args)
+{
+    if (!link(key, op, args)) {
+        lastError_ = -2;
+        return false;
+    }
     logBuffer_.clear();
     logPos_ = 0;
     userBuffer_.clear();
     userPos_ = 0;
     userListLoaded_ = templatesLoaded_ = false;
-    return done(op, args, true);
+    return true;
 }
 
 void SimulatedZk::setCommPort(int port)
 {
     commPort_ = port;
-    Registry::instance().record(name_, QStringLiteral("CommPort"), A({port}), QString());
+    note(QStringLiteral("CommPort"), A({port}));
 }
 
 bool SimulatedZk::ConnectOverTcp(const QString& address, int port)
@@ -183,24 +242,20 @@ bool SimulatedZk::ConnectOverSerial(int port, int machineNo, int baudRate)
 
 void SimulatedZk::CloseConnection()
 {
-    Registry::instance().record(name_, QStringLiteral("CloseConnection"), {}, QString());
-    linked_.reset();
+    unlink(QStringLiteral("CloseConnection"));
 }
 
 bool SimulatedZk::SetDeviceEnabled(int machineNo, bool enabled)
 {
-    const QStringList args = A({machineNo, enabled});
-    enter(QStringLiteral("SetDeviceEnabled"), args);
-    if (!linked_) return done(QStringLiteral("SetDeviceEnabled"), args, false);
-    linked_->enabled = enabled;
-    return done(QStringLiteral("SetDeviceEnabled"), args, true);
+    return onLinked(QStringLiteral("SetDeviceEnabled"), A({machineNo, enabled}), [&](Terminal& t) {
+        t.enabled = enabled;
+        return true;
+    });
 }
 
 bool SimulatedZk::ReloadDeviceData(int machineNo)
 {
-    const QStringList args = A({machineNo});
-    enter(QStringLiteral("ReloadDeviceData"), args);
-    return done(QStringLiteral("ReloadDeviceData"), args, linked_ != nullptr);
+    return onLinked(QStringLiteral("ReloadDeviceData"), A({machineNo}), [](Terminal&) { return true; });
 }
 
 bool SimulatedZk::ReadLastErrorCode(int& errorCode)
@@ -211,29 +266,26 @@ bool SimulatedZk::ReadLastErrorCode(int& errorCode)
 
 bool SimulatedZk::LoadAttendanceLog(int machineNo)
 {
-    const QString op = QStringLiteral("LoadAttendanceLog");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_ || linked_->faults.failLoads) return done(op, args, false);
-    logBuffer_ = linked_->attendanceLog;
-    logPos_ = 0;
-    recordsRead_ = 0;
-    return done(op, args, true);
+    return onLoad(QStringLiteral("LoadAttendanceLog"), A({machineNo}), [&](Terminal& t) {
+        logBuffer_ = t.attendanceLog;
+        logPos_ = 0;
+        recordsRead_ = 0;
+    });
 }
 
 bool SimulatedZk::EraseAttendanceLog(int machineNo)
 {
-    const QString op = QStringLiteral("EraseAttendanceLog");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    linked_->attendanceLog.clear();
-    return done(op, args, true);
+    return onLinked(QStringLiteral("EraseAttendanceLog"), A({machineNo}), [](Terminal& t) {
+        t.attendanceLog.clear();
+        return true;
+    });
 }
 
-void SimulatedZk::recordRead()
+const AttendanceRecord* SimulatedZk::nextRecord(const QString& op, const QStringList& args)
 {
-    ++recordsRead_;
+    if (logPos_ >= logBuffer_.size()) return nullptr;
+    countRecord(op, args);
+    return &logBuffer_[logPos_++];
 }
 
 bool SimulatedZk::NextAttendanceRecord(int machineNo, QString& enrolNo, int& code, int& inOutMode, int& year,
@@ -241,23 +293,17 @@ bool SimulatedZk::NextAttendanceRecord(int machineNo, QString& enrolNo, int& cod
 {
     const QString op = QStringLiteral("NextAttendanceRecord");
     const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_ || logPos_ >= logBuffer_.size()) return done(op, args, false);
-    if (linked_->faults.dropAfterRecords >= 0 && recordsRead_ >= linked_->faults.dropAfterRecords)
-        lose(name_, op, args, linked_);
-    const AttendanceRecord& r = logBuffer_[logPos_++];
-    recordRead();
-    enrolNo = r.enrolNo;
-    code = r.code;
-    inOutMode = r.inOutMode;
-    year = r.at.date().year();
-    month = r.at.date().month();
-    day = r.at.date().day();
-    hour = r.at.time().hour();
-    minute = r.at.time().minute();
-    second = r.at.time().second();
-    workCode = r.workCode;
-    return done(op, args, true);
+    return onLinked(op, args, [&](Terminal&) {
+        const AttendanceRecord* r = nextRecord(op, args);
+        if (!r) return false;
+        enrolNo = r->enrolNo;
+        code = r->code;
+        inOutMode = r->inOutMode;
+        splitMoment(r->at, year, month, day, hour, minute);
+        second = r->at.time().second();
+        workCode = r->workCode;
+        return true;
+    });
 }
 
 bool SimulatedZk::NextAttendanceRecordNumeric(int machineNo, int& secondValue, int& enrolNo, int& fourthValue,
@@ -266,201 +312,176 @@ bool SimulatedZk::NextAttendanceRecordNumeric(int machineNo, int& secondValue, i
 {
     const QString op = QStringLiteral("NextAttendanceRecordNumeric");
     const QStringList args = A({machineNo, secondValue, fourthValue});
-    enter(op, args);
-    if (!linked_ || logPos_ >= logBuffer_.size()) return done(op, args, false);
-    if (linked_->faults.dropAfterRecords >= 0 && recordsRead_ >= linked_->faults.dropAfterRecords)
-        lose(name_, op, args, linked_);
-    const AttendanceRecord& r = logBuffer_[logPos_++];
-    recordRead();
-    secondValue = linked_->machineNumber;
-    bool ok = false;
-    enrolNo = r.enrolNo.toInt(&ok);
-    if (!ok) enrolNo = 0;
-    fourthValue = linked_->machineNumber;
-    fifthValue = r.code;
-    inOutMode = r.inOutMode;
-    year = r.at.date().year();
-    month = r.at.date().month();
-    day = r.at.date().day();
-    hour = r.at.time().hour();
-    minute = r.at.time().minute();
-    return done(op, args, true);
+    return onLinked(op, args, [&](Terminal& t) {
+        const AttendanceRecord* r = nextRecord(op, args);
+        if (!r) return false;
+        secondValue = t.machineNumber;
+        bool ok = false;
+        enrolNo = r->enrolNo.toInt(&ok);
+        if (!ok) enrolNo = 0;
+        fourthValue = t.machineNumber;
+        fifthValue = r->code;
+        inOutMode = r->inOutMode;
+        splitMoment(r->at, year, month, day, hour, minute);
+        return true;
+    });
 }
 
 bool SimulatedZk::LoadUserList(int machineNo)
 {
-    const QString op = QStringLiteral("LoadUserList");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_ || linked_->faults.failLoads) return done(op, args, false);
-    userBuffer_.clear();
-    for (const User& u : linked_->users) userBuffer_.push_back(u);
-    userPos_ = 0;
-    userListLoaded_ = true;
-    return done(op, args, true);
+    return onLoad(QStringLiteral("LoadUserList"), A({machineNo}), [&](Terminal& t) {
+        userBuffer_.clear();
+        for (const User& u : t.users) userBuffer_.push_back(u);
+        userPos_ = 0;
+        userListLoaded_ = true;
+    });
 }
 
 bool SimulatedZk::LoadFingerprintTemplates(int machineNo)
 {
-    const QString op = QStringLiteral("LoadFingerprintTemplates");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_ || linked_->faults.failLoads) return done(op, args, false);
-    templatesLoaded_ = true;
-    return done(op, args, true);
+    return onLoad(QStringLiteral("LoadFingerprintTemplates"), A({machineNo}),
+                  [&](Terminal&) { templatesLoaded_ = true; });
+}
+
+bool SimulatedZk::nextUser(const QString& op, int machineNo, QString& enrolNo, QString& name, QString& password,
+                           int& privilege, bool& enabled)
+{
+    return onLinked(op, A({machineNo}), [&](Terminal&) {
+        if (!userListLoaded_ || userPos_ >= userBuffer_.size()) return false;
+        const User& u = userBuffer_[userPos_++];
+        enrolNo = u.enrolNo;
+        name = u.name;
+        password = u.password;
+        privilege = u.privilege;
+        enabled = u.enabled;
+        lastCard_ = u.card;
+        return true;
+    });
 }
 
 bool SimulatedZk::NextUserRecord(int machineNo, QString& enrolNo, QString& name, QString& password, int& privilege,
                                  bool& enabled)
 {
-    const QString op = QStringLiteral("NextUserRecord");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_ || !userListLoaded_ || userPos_ >= userBuffer_.size()) return done(op, args, false);
-    const User& u = userBuffer_[userPos_++];
-    enrolNo = u.enrolNo;
-    name = u.name;
-    password = u.password;
-    privilege = u.privilege;
-    enabled = u.enabled;
-    lastCard_ = u.card;
-    return done(op, args, true);
+    return nextUser(QStringLiteral("NextUserRecord"), machineNo, enrolNo, name, password, privilege, enabled);
 }
 
 bool SimulatedZk::NextUserRecordNumeric(int machineNo, int& enrolNo, QString& name, QString& password,
                                         int& privilege, bool& enabled)
 {
     QString text;
-    const QString op = QStringLiteral("NextUserRecordNumeric");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_ || !userListLoaded_ || userPos_ >= userBuffer_.size()) return done(op, args, false);
-    const User& u = userBuffer_[userPos_++];
-    enrolNo = u.enrolNo.toInt();
-    name = u.name;
-    password = u.password;
-    privilege = u.privilege;
-    enabled = u.enabled;
-    lastCard_ = u.card;
-    return done(op, args, true);
+    if (!nextUser(QStringLiteral("NextUserRecordNumeric"), machineNo, text, name, password, privilege, enabled))
+        return false;
+    enrolNo = text.toInt();
+    return true;
+}
+
+bool SimulatedZk::writeUser(const QString& op, const QStringList& args, const QString& enrolNo,
+                            const QString& name, const QString& password, int privilege, bool enabled)
+{
+    return onLinked(op, args, [&](Terminal& t) {
+        User& u = t.users[enrolNo];
+        u.enrolNo = enrolNo;
+        u.name = name;
+        u.password = password;
+        u.privilege = privilege;
+        u.enabled = enabled;
+        if (pendingCardSet_) {
+            u.card = pendingCard_;
+            pendingCardSet_ = false;
+        }
+        return true;
+    });
 }
 
 bool SimulatedZk::WriteUserRecord(int machineNo, const QString& enrolNo, const QString& name,
                                   const QString& password, int privilege, bool enabled)
 {
-    const QString op = QStringLiteral("WriteUserRecord");
-    const QStringList args = A({machineNo, enrolNo, name, password, privilege, enabled});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    User& u = linked_->users[enrolNo];
-    u.enrolNo = enrolNo;
-    u.name = name;
-    u.password = password;
-    u.privilege = privilege;
-    u.enabled = enabled;
-    if (pendingCardSet_) {
-        u.card = pendingCard_;
-        pendingCardSet_ = false;
-    }
-    return done(op, args, true);
+    return writeUser(QStringLiteral("WriteUserRecord"), A({machineNo, enrolNo, name, password, privilege, enabled}),
+                     enrolNo, name, password, privilege, enabled);
 }
 
 bool SimulatedZk::WriteUserRecordNumeric(int machineNo, int enrolNo, const QString& name, const QString& password,
                                          int privilege, bool enabled)
 {
-    const QString op = QStringLiteral("WriteUserRecordNumeric");
-    const QStringList args = A({machineNo, enrolNo, name, password, privilege, enabled});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    const QString key = QString::number(enrolNo);
-    User& u = linked_->users[key];
-    u.enrolNo = key;
-    u.name = name;
-    u.password = password;
-    u.privilege = privilege;
-    u.enabled = enabled;
-    if (pendingCardSet_) {
-        u.card = pendingCard_;
-        pendingCardSet_ = false;
-    }
-    return done(op, args, true);
+    return writeUser(QStringLiteral("WriteUserRecordNumeric"),
+                     A({machineNo, enrolNo, name, password, privilege, enabled}), QString::number(enrolNo), name,
+                     password, privilege, enabled);
 }
+
+namespace {
+// Removes a user with the templates of all ten fingers.
+void removeUser(Terminal& t, const QString& enrolNo)
+{
+    t.users.remove(enrolNo);
+    for (int f = 0; f < 10; ++f) t.templates.remove({enrolNo, f});
+}
+} // namespace
 
 bool SimulatedZk::DeleteUserEnrollment(int machineNo, const QString& enrolNo, int backupNo)
 {
-    const QString op = QStringLiteral("DeleteUserEnrollment");
-    const QStringList args = A({machineNo, enrolNo, backupNo});
-    enter(op, args);
-    if (!linked_ || !linked_->users.contains(enrolNo)) return done(op, args, false);
-    if (backupNo == 12 || backupNo == 15) {
-        linked_->users.remove(enrolNo);
-        for (int f = 0; f < 10; ++f) linked_->templates.remove({enrolNo, f});
-    } else if (backupNo >= 0 && backupNo < 10) {
-        linked_->templates.remove({enrolNo, backupNo});
-    }
-    return done(op, args, true);
+    return onLinked(QStringLiteral("DeleteUserEnrollment"), A({machineNo, enrolNo, backupNo}), [&](Terminal& t) {
+        if (!t.users.contains(enrolNo)) return false;
+        if (backupNo == 12 || backupNo == 15)
+            removeUser(t, enrolNo);
+        else if (backupNo >= 0 && backupNo < 10)
+            t.templates.remove({enrolNo, backupNo});
+        return true;
+    });
 }
 
 bool SimulatedZk::DeleteUserEnrollmentNumeric(int machineNo, int enrolNo, int enrolMachineNo, int backupNo)
 {
-    const QString op = QStringLiteral("DeleteUserEnrollmentNumeric");
     const QStringList args = A({machineNo, enrolNo, enrolMachineNo, backupNo});
-    enter(op, args);
-    const QString key = QString::number(enrolNo);
-    if (!linked_ || !linked_->users.contains(key)) return done(op, args, false);
-    if (backupNo == 12) {
-        linked_->users.remove(key);
-        for (int f = 0; f < 10; ++f) linked_->templates.remove({key, f});
-    } else {
-        linked_->users[key].card.clear();
-    }
-    return done(op, args, true);
+    return onLinked(QStringLiteral("DeleteUserEnrollmentNumeric"), args, [&](Terminal& t) {
+        const QString key = QString::number(enrolNo);
+        if (!t.users.contains(key)) return false;
+        if (backupNo == 12)
+            removeUser(t, key);
+        else
+            t.users[key].card.clear();
+        return true;
+    });
 }
 
 bool SimulatedZk::EraseAllDeviceData(int machineNo)
 {
-    const QString op = QStringLiteral("EraseAllDeviceData");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    linked_->users.clear();
-    linked_->templates.clear();
-    linked_->attendanceLog.clear();
-    return done(op, args, true);
+    return onLinked(QStringLiteral("EraseAllDeviceData"), A({machineNo}), [](Terminal& t) {
+        t.users.clear();
+        t.templates.clear();
+        t.attendanceLog.clear();
+        return true;
+    });
 }
 
 bool SimulatedZk::ReadFingerprintTemplateText(int machineNo, const QString& enrolNo, int finger,
                                               QString& templateText, int& length)
 {
-    const QString op = QStringLiteral("ReadFingerprintTemplateText");
-    const QStringList args = A({machineNo, enrolNo, finger});
-    enter(op, args);
-    if (!linked_ || !linked_->templates.contains({enrolNo, finger})) return done(op, args, false);
-    templateText = linked_->templates.value({enrolNo, finger}).text;
-    length = int(templateText.size());
-    return done(op, args, true);
+    return onLinked(QStringLiteral("ReadFingerprintTemplateText"), A({machineNo, enrolNo, finger}), [&](Terminal& t) {
+        if (!t.templates.contains({enrolNo, finger})) return false;
+        templateText = t.templates.value({enrolNo, finger}).text;
+        length = int(templateText.size());
+        return true;
+    });
 }
 
 bool SimulatedZk::WriteFingerprintTemplateText(int machineNo, const QString& enrolNo, int finger,
                                                const QString& templateText)
 {
-    const QString op = QStringLiteral("WriteFingerprintTemplateText");
-    const QStringList args = A({machineNo, enrolNo, finger});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    linked_->templates[{enrolNo, finger}] = {templateText, 0};
-    return done(op, args, true);
+    return onLinked(QStringLiteral("WriteFingerprintTemplateText"), A({machineNo, enrolNo, finger}),
+                    [&](Terminal& t) {
+                        t.templates[{enrolNo, finger}] = {templateText, 0};
+                        return true;
+                    });
 }
 
 bool SimulatedZk::WriteFlaggedFingerprintTemplate(int machineNo, const QString& enrolNo, int finger, int flag,
                                                   const QString& templateText)
 {
-    const QString op = QStringLiteral("WriteFlaggedFingerprintTemplate");
-    const QStringList args = A({machineNo, enrolNo, finger, flag});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    linked_->templates[{enrolNo, finger}] = {templateText, flag};
-    return done(op, args, true);
+    return onLinked(QStringLiteral("WriteFlaggedFingerprintTemplate"), A({machineNo, enrolNo, finger, flag}),
+                    [&](Terminal& t) {
+                        t.templates[{enrolNo, finger}] = {templateText, flag};
+                        return true;
+                    });
 }
 
 bool SimulatedZk::ReadCardText(QString& card)
@@ -485,52 +506,31 @@ bool SimulatedZk::SetPendingCardNumber(int index, int card)
 
 bool SimulatedZk::SetDeviceClock(int machineNo, int year, int month, int day, int hour, int minute, int second)
 {
-    const QString op = QStringLiteral("SetDeviceClock");
     const QStringList args = A({machineNo, year, month, day, hour, minute, second});
-    enter(op, args);
-    if (!linked_ || second < 0 || second > 59) return done(op, args, false);
-    linked_->clock = {machineNo, year, month, day, hour, minute, second};
-    return done(op, args, true);
+    return onLinked(QStringLiteral("SetDeviceClock"), args, [&](Terminal& t) {
+        if (second < 0 || second > 59) return false;
+        t.clock = {machineNo, year, month, day, hour, minute, second};
+        return true;
+    });
 }
 
 bool SimulatedZk::ReadDeviceInfoText(int machineNo, QString& text)
 {
-    const QString op = QStringLiteral("ReadDeviceInfoText");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    text = linked_->address;
-    return done(op, args, true);
+    return onLinked(QStringLiteral("ReadDeviceInfoText"), A({machineNo}), [&](Terminal& t) {
+        text = t.address;
+        return true;
+    });
 }
 
 // ---- SMACKBIO family -----------------------------------------------------------------------
 
-bool SimulatedSb::done(const QString& op, const QStringList& args, bool result)
-{
-    Registry::instance().record(name_, op, args, result ? QStringLiteral("true") : QStringLiteral("false"));
-    return result;
-}
-
-void SimulatedSb::enter(const QString& op, const QStringList& args)
-{
-    if (linked_ && linked_->faults.throwOn.contains(op)) lose(name_, op, args, linked_);
-}
-
 bool SimulatedSb::linkTo(const QString& key, const QString& op, const QStringList& args)
 {
-    Registry& r = Registry::instance();
-    auto it = r.terminals_.find(key.toLower());
-    if (it == r.terminals_.end() || it.value()->family != Family::Smackbio || it.value()->faults.refuseLinks)
-        return done(op, args, false);
-    if (it.value()->faults.throwOn.contains(op)) {
-        std::shared_ptr<Terminal> t = it.value();
-        lose(name_, op, args, t);
-    }
-    linked_ = it.value();
+    if (!link(key, op, args)) return false;
     passPos_ = passEnd_ = 0;
     idBuffer_.clear();
     idPos_ = 0;
-    return done(op, args, true);
+    return true;
 }
 
 bool SimulatedSb::OpenTcpLink(int machineNo, QString& address, int port, int reserved)
@@ -546,25 +546,21 @@ bool SimulatedSb::OpenUsbLink(int machineNo, int reserved1, int reserved2)
 
 void SimulatedSb::CloseLink()
 {
-    Registry::instance().record(name_, QStringLiteral("CloseLink"), {}, QString());
-    linked_.reset();
+    unlink(QStringLiteral("CloseLink"));
 }
 
 void SimulatedSb::PrepareLink()
 {
-    Registry::instance().record(name_, QStringLiteral("PrepareLink"), {}, QString());
+    note(QStringLiteral("PrepareLink"));
 }
 
 bool SimulatedSb::LoadPassLog(int machineNo)
 {
-    const QString op = QStringLiteral("LoadPassLog");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_ || linked_->faults.failLoads) return done(op, args, false);
-    passPos_ = linked_->passesHandedOver;
-    passEnd_ = linked_->passLog.size();
-    recordsRead_ = 0;
-    return done(op, args, true);
+    return onLoad(QStringLiteral("LoadPassLog"), A({machineNo}), [&](Terminal& t) {
+        passPos_ = t.passesHandedOver;
+        passEnd_ = t.passLog.size();
+        recordsRead_ = 0;
+    });
 }
 
 bool SimulatedSb::NextPassRecord(int machineNo, int& secondValue, int& enrolNo, int& fourthValue, int& code,
@@ -572,72 +568,60 @@ bool SimulatedSb::NextPassRecord(int machineNo, int& secondValue, int& enrolNo, 
 {
     const QString op = QStringLiteral("NextPassRecord");
     const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_ || passPos_ >= passEnd_ || passPos_ >= linked_->passLog.size()) return done(op, args, false);
-    if (linked_->faults.dropAfterRecords >= 0 && recordsRead_ >= linked_->faults.dropAfterRecords)
-        lose(name_, op, args, linked_);
-    const PassRecord r = linked_->passLog[passPos_++];
-    ++recordsRead_;
-    // A record counts as handed over once it has been read.
-    linked_->passesHandedOver = std::max(linked_->passesHandedOver, passPos_);
-    secondValue = linked_->machineNumber;
-    enrolNo = r.enrolNo;
-    fourthValue = linked_->machineNumber;
-    code = r.code;
-    year = r.at.date().year();
-    month = r.at.date().month();
-    day = r.at.date().day();
-    hour = r.at.time().hour();
-    minute = r.at.time().minute();
-    second = r.at.time().second();
-    return done(op, args, true);
+    return onLinked(op, args, [&](Terminal& t) {
+        if (passPos_ >= passEnd_ || passPos_ >= t.passLog.size()) return false;
+        countRecord(op, args);
+        const PassRecord r = t.passLog[passPos_++];
+        // A record counts as handed over once it has been read.
+        t.passesHandedOver = std::max(t.passesHandedOver, passPos_);
+        secondValue = t.machineNumber;
+        enrolNo = r.enrolNo;
+        fourthValue = t.machineNumber;
+        code = r.code;
+        splitMoment(r.at, year, month, day, hour, minute);
+        second = r.at.time().second();
+        return true;
+    });
 }
 
 bool SimulatedSb::LoadEnrolledIds(int machineNo)
 {
-    const QString op = QStringLiteral("LoadEnrolledIds");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_ || linked_->faults.failLoads) return done(op, args, false);
-    idBuffer_ = linked_->enrollments;
-    idPos_ = 0;
-    return done(op, args, true);
+    return onLoad(QStringLiteral("LoadEnrolledIds"), A({machineNo}), [&](Terminal& t) {
+        idBuffer_ = t.enrollments;
+        idPos_ = 0;
+    });
 }
 
 bool SimulatedSb::NextEnrolledId(int machineNo, int& enrolNo, int& enrolMachineNo, int& backupNo, int& privilege,
                                  int& enabled)
 {
-    const QString op = QStringLiteral("NextEnrolledId");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_ || idPos_ >= idBuffer_.size()) return done(op, args, false);
-    const Enrollment& e = idBuffer_[idPos_++];
-    enrolNo = e.enrolNo;
-    enrolMachineNo = e.enrolMachineNo;
-    backupNo = e.backupNo;
-    privilege = e.privilege;
-    enabled = e.enabled;
-    return done(op, args, true);
+    return onLinked(QStringLiteral("NextEnrolledId"), A({machineNo}), [&](Terminal&) {
+        if (idPos_ >= idBuffer_.size()) return false;
+        const Enrollment& e = idBuffer_[idPos_++];
+        enrolNo = e.enrolNo;
+        enrolMachineNo = e.enrolMachineNo;
+        backupNo = e.backupNo;
+        privilege = e.privilege;
+        enabled = e.enabled;
+        return true;
+    });
 }
 
 bool SimulatedSb::ReadEnrolleeName(int machineNo, int enrolNo, QString& name)
 {
-    const QString op = QStringLiteral("ReadEnrolleeName");
-    const QStringList args = A({machineNo, enrolNo});
-    enter(op, args);
-    if (!linked_ || !linked_->names.contains(enrolNo)) return done(op, args, false);
-    name = linked_->names.value(enrolNo);
-    return done(op, args, true);
+    return onLinked(QStringLiteral("ReadEnrolleeName"), A({machineNo, enrolNo}), [&](Terminal& t) {
+        if (!t.names.contains(enrolNo)) return false;
+        name = t.names.value(enrolNo);
+        return true;
+    });
 }
 
 bool SimulatedSb::WriteEnrolleeName(int machineNo, int enrolNo, QString& name)
 {
-    const QString op = QStringLiteral("WriteEnrolleeName");
-    const QStringList args = A({machineNo, enrolNo, name});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    linked_->names[enrolNo] = name;
-    return done(op, args, true);
+    return onLinked(QStringLiteral("WriteEnrolleeName"), A({machineNo, enrolNo, name}), [&](Terminal& t) {
+        t.names[enrolNo] = name;
+        return true;
+    });
 }
 
 namespace {
@@ -647,110 +631,101 @@ Enrollment* findEnrollment(Terminal& t, int enrolNo, int backupNo)
         if (e.enrolNo == enrolNo && e.backupNo == backupNo) return &e;
     return nullptr;
 }
+
+// The entry under (enrolNo, backupNo), added when there is none.
+Enrollment& enrollmentAt(Terminal& t, int enrolNo, int backupNo)
+{
+    if (Enrollment* e = findEnrollment(t, enrolNo, backupNo)) return *e;
+    t.enrollments.push_back({});
+    return t.enrollments.back();
+}
 } // namespace
 
 bool SimulatedSb::ReadEnrollmentRecord(int machineNo, int enrolNo, int enrolMachineNo, int backupNo, int& privilege,
                                        QVariant& data, int& password)
 {
-    const QString op = QStringLiteral("ReadEnrollmentRecord");
     const QStringList args = A({machineNo, enrolNo, enrolMachineNo, backupNo});
-    enter(op, args);
-    Enrollment* e = linked_ ? findEnrollment(*linked_, enrolNo, backupNo) : nullptr;
-    if (!e) return done(op, args, false);
-    privilege = e->privilege;
-    data = e->data;
-    password = e->password;
-    return done(op, args, true);
+    return onLinked(QStringLiteral("ReadEnrollmentRecord"), args, [&](Terminal& t) {
+        Enrollment* e = findEnrollment(t, enrolNo, backupNo);
+        if (!e) return false;
+        privilege = e->privilege;
+        data = e->data;
+        password = e->password;
+        return true;
+    });
 }
 
 bool SimulatedSb::WriteEnrollmentRecord(int machineNo, int enrolNo, int enrolMachineNo, int backupNo, int privilege,
                                         QVariant& data, int password)
 {
-    const QString op = QStringLiteral("WriteEnrollmentRecord");
     const QStringList args = A({machineNo, enrolNo, enrolMachineNo, backupNo, privilege});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    Enrollment* e = findEnrollment(*linked_, enrolNo, backupNo);
-    if (!e) {
-        linked_->enrollments.push_back({});
-        e = &linked_->enrollments.back();
-    }
-    *e = {enrolNo, enrolMachineNo, backupNo, privilege, 1, data, password};
-    return done(op, args, true);
+    return onLinked(QStringLiteral("WriteEnrollmentRecord"), args, [&](Terminal& t) {
+        enrollmentAt(t, enrolNo, backupNo) = {enrolNo, enrolMachineNo, backupNo, privilege, 1, data, password};
+        return true;
+    });
 }
 
 bool SimulatedSb::WriteEnrollmentValue(int machineNo, int enrolNo, int backupNo, int privilege, QVariant& scratch,
                                        int value)
 {
-    const QString op = QStringLiteral("WriteEnrollmentValue");
-    const QStringList args = A({machineNo, enrolNo, backupNo, privilege, value});
-    enter(op, args);
     Q_UNUSED(scratch);
-    if (!linked_) return done(op, args, false);
-    Enrollment* e = findEnrollment(*linked_, enrolNo, backupNo);
-    if (value == 0) {
-        auto& v = linked_->enrollments;
-        v.erase(std::remove_if(v.begin(), v.end(),
-                               [&](const Enrollment& x) { return x.enrolNo == enrolNo && x.backupNo == backupNo; }),
-                v.end());
-        return done(op, args, true);
-    }
-    if (!e) {
-        linked_->enrollments.push_back({});
-        e = &linked_->enrollments.back();
-    }
-    *e = {enrolNo, 1, backupNo, privilege, 1, value, 0};
-    return done(op, args, true);
+    const QStringList args = A({machineNo, enrolNo, backupNo, privilege, value});
+    return onLinked(QStringLiteral("WriteEnrollmentValue"), args, [&](Terminal& t) {
+        if (value == 0) {
+            auto& v = t.enrollments;
+            v.erase(std::remove_if(v.begin(), v.end(),
+                                   [&](const Enrollment& x) { return x.enrolNo == enrolNo && x.backupNo == backupNo; }),
+                    v.end());
+            return true;
+        }
+        enrollmentAt(t, enrolNo, backupNo) = {enrolNo, 1, backupNo, privilege, 1, value, 0};
+        return true;
+    });
 }
 
 bool SimulatedSb::ChangeEnrolleePrivilege(int machineNo, int enrolNo, int enrolMachineNo, int backupNo,
                                           int privilege)
 {
-    const QString op = QStringLiteral("ChangeEnrolleePrivilege");
     const QStringList args = A({machineNo, enrolNo, enrolMachineNo, backupNo, privilege});
-    enter(op, args);
-    Enrollment* e = linked_ ? findEnrollment(*linked_, enrolNo, backupNo) : nullptr;
-    if (!e) return done(op, args, false);
-    e->privilege = privilege;
-    return done(op, args, true);
+    return onLinked(QStringLiteral("ChangeEnrolleePrivilege"), args, [&](Terminal& t) {
+        Enrollment* e = findEnrollment(t, enrolNo, backupNo);
+        if (!e) return false;
+        e->privilege = privilege;
+        return true;
+    });
 }
 
 bool SimulatedSb::WipeTerminalData(int machineNo)
 {
-    const QString op = QStringLiteral("WipeTerminalData");
-    const QStringList args = A({machineNo});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    linked_->enrollments.clear();
-    linked_->names.clear();
-    return done(op, args, true);
+    return onLinked(QStringLiteral("WipeTerminalData"), A({machineNo}), [](Terminal& t) {
+        t.enrollments.clear();
+        t.names.clear();
+        return true;
+    });
 }
 
 bool SimulatedSb::RemoveEnrollment(int machineNo, int enrolNo, int enrolMachineNo, int backupNo)
 {
-    const QString op = QStringLiteral("RemoveEnrollment");
     const QStringList args = A({machineNo, enrolNo, enrolMachineNo, backupNo});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    auto& v = linked_->enrollments;
-    const auto before = v.size();
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](const Enrollment& x) {
-                               return x.enrolNo == enrolNo && (backupNo == 12 || x.backupNo == backupNo);
-                           }),
-            v.end());
-    if (backupNo == 12) linked_->names.remove(enrolNo);
-    return done(op, args, v.size() != before);
+    return onLinked(QStringLiteral("RemoveEnrollment"), args, [&](Terminal& t) {
+        auto& v = t.enrollments;
+        const auto before = v.size();
+        v.erase(std::remove_if(v.begin(), v.end(),
+                               [&](const Enrollment& x) {
+                                   return x.enrolNo == enrolNo && (backupNo == 12 || x.backupNo == backupNo);
+                               }),
+                v.end());
+        if (backupNo == 12) t.names.remove(enrolNo);
+        return v.size() != before;
+    });
 }
 
 bool SimulatedSb::SetTerminalEnabled(int machineNo, int enabled)
 {
-    const QString op = QStringLiteral("SetTerminalEnabled");
-    const QStringList args = A({machineNo, enabled});
-    enter(op, args);
-    if (!linked_) return done(op, args, false);
-    linked_->enabled = enabled != 0;
-    return done(op, args, true);
+    return onLinked(QStringLiteral("SetTerminalEnabled"), A({machineNo, enabled}), [&](Terminal& t) {
+        t.enabled = enabled != 0;
+        return true;
+    });
 }
 
 } // namespace sim

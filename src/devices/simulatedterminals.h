@@ -130,15 +130,50 @@ public:
 
 private:
     QMap<QString, std::shared_ptr<Terminal>> terminals_;
-    friend class SimulatedZk;
-    friend class SimulatedSb;
+    friend class SimulatedLink;
 };
 
-class SimulatedZk : public ZkTerminal {
+// What an instance of either family keeps and does alike: its name, its link to one terminal,
+// the journal entry of every call and the injected faults that fail or break a call.
+class SimulatedLink {
 public:
-    explicit SimulatedZk(QString instanceName) : name_(std::move(instanceName)) {}
     const QString& name() const { return name_; }
     bool isLinked() const { return linked_ != nullptr; }
+
+protected:
+    SimulatedLink(QString instanceName, Family family) : name_(std::move(instanceName)), family_(family) {}
+    ~SimulatedLink() = default;
+
+    // Records a call without a result.
+    void note(const QString& op, const QStringList& args = {});
+    // Records the call with its result and returns the result.
+    bool done(const QString& op, const QStringList& args, bool result);
+    // Throws (and drops the link) when the linked terminal is told to fail op.
+    void enter(const QString& op, const QStringList& args);
+    // Records op as thrown, drops the link and throws.
+    [[noreturn]] void lose(const QString& op, const QStringList& args);
+    // Links to the terminal of this family at key; false when none stands there or it refuses.
+    bool link(const QString& key, const QString& op, const QStringList& args);
+    // Records op and drops the link.
+    void unlink(const QString& op);
+    // An operation on the linked terminal: false without a link, else what body answers.
+    template <typename Body>
+    bool onLinked(const QString& op, const QStringList& args, Body&& body);
+    // A load: false without a link or when the terminal fails loads, else body buffers.
+    template <typename Body>
+    bool onLoad(const QString& op, const QStringList& args, Body&& body);
+    // Counts one more record of a read; past the terminal's drop point the link is lost.
+    void countRecord(const QString& op, const QStringList& args);
+
+    QString name_;
+    Family family_;
+    std::shared_ptr<Terminal> linked_;
+    int recordsRead_ = 0;
+};
+
+class SimulatedZk : public ZkTerminal, public SimulatedLink {
+public:
+    explicit SimulatedZk(QString instanceName) : SimulatedLink(std::move(instanceName), Family::Zk) {}
 
     void setCommPort(int port) override;
     int commPort() const override { return commPort_; }
@@ -182,16 +217,16 @@ public:
 
 private:
     bool linkTo(const QString& key, const QString& op, const QStringList& args);
-    // Records the call; throws (and drops the link) when the terminal is told to fail it.
-    void enter(const QString& op, const QStringList& args);
-    bool done(const QString& op, const QStringList& args, bool result);
-    void recordRead();
-    QString name_;
+    // The next buffered attendance record, counted as read; nullptr when there are no more.
+    const AttendanceRecord* nextRecord(const QString& op, const QStringList& args);
+    // The next buffered user with its card, enrol number as stored.
+    bool nextUser(const QString& op, int machineNo, QString& enrolNo, QString& name, QString& password,
+                  int& privilege, bool& enabled);
+    bool writeUser(const QString& op, const QStringList& args, const QString& enrolNo, const QString& name,
+                   const QString& password, int privilege, bool enabled);
     int commPort_ = 0;
-    std::shared_ptr<Terminal> linked_;
     std::vector<AttendanceRecord> logBuffer_;
     size_t logPos_ = 0;
-    int recordsRead_ = 0;
     std::vector<User> userBuffer_;
     size_t userPos_ = 0;
     bool userListLoaded_ = false;
@@ -202,11 +237,9 @@ private:
     int lastError_ = 0;
 };
 
-class SimulatedSb : public SbTerminal {
+class SimulatedSb : public SbTerminal, public SimulatedLink {
 public:
-    explicit SimulatedSb(QString instanceName) : name_(std::move(instanceName)) {}
-    const QString& name() const { return name_; }
-    bool isLinked() const { return linked_ != nullptr; }
+    explicit SimulatedSb(QString instanceName) : SimulatedLink(std::move(instanceName), Family::Smackbio) {}
 
     bool OpenTcpLink(int machineNo, QString& address, int port, int reserved) override;
     bool OpenUsbLink(int machineNo, int reserved1, int reserved2) override;
@@ -234,13 +267,8 @@ public:
 
 private:
     bool linkTo(const QString& key, const QString& op, const QStringList& args);
-    void enter(const QString& op, const QStringList& args);
-    bool done(const QString& op, const QStringList& args, bool result);
-    QString name_;
-    std::shared_ptr<Terminal> linked_;
     size_t passPos_ = 0;      // next pass of the terminal's log this instance hands over
     size_t passEnd_ = 0;      // end of what the last load buffered
-    int recordsRead_ = 0;
     std::vector<Enrollment> idBuffer_;
     size_t idPos_ = 0;
 };
