@@ -368,35 +368,46 @@ void TerminalPoller::zkFingerprint(Run& run)
         const bool complete = read(records, seen, lost);
         bool safe = writeRecords(run, row, v, records, false);
         commit(run, false);
-        bool eraseLog = complete && safe && seen > 0;
         // Passes made while the records were being written are read before the log is erased.
-        QHash<QString, int> done;
-        for (const PassRecord& r : records) ++done[recordKey(r)];
-        for (int round = 0; eraseLog && round < 2; ++round) {
-            std::vector<PassRecord> again, fresh;
-            int seenAgain = 0;
-            if (!load() || !read(again, seenAgain, lost)) {
-                eraseLog = false;
-                break;
-            }
-            QHash<QString, int> left = done;
-            for (const PassRecord& r : again) {
-                int& n = left[recordKey(r)];
-                if (n > 0)
-                    --n;
-                else
-                    fresh.push_back(r);
-            }
-            if (fresh.empty()) break;
-            if (!writeRecords(run, row, v, fresh, false)) eraseLog = false;
-            commit(run, false);
-            for (const PassRecord& r : fresh) ++done[recordKey(r)];
-            if (round == 1) eraseLog = false;   // still arriving: the next tick reads them
-        }
+        const bool eraseLog = complete && safe && seen > 0 &&
+                              settled(run, row, v, records, load, [&](std::vector<PassRecord>& out, QString& why) {
+                                  int seenAgain = 0;
+                                  return read(out, seenAgain, why);
+                              }, lost);
         if (eraseLog) erase();
         run.lostLink = lost;
         report(run, row);
     }
+}
+
+bool TerminalPoller::settled(Run& run, const TerminalRow& row, const PassVariants& v,
+                             const std::vector<PassRecord>& records, const std::function<bool()>& load,
+                             const std::function<bool(std::vector<PassRecord>&, QString&)>& read, QString& lost)
+{
+    bool eraseLog = true;
+    QHash<QString, int> done;
+    for (const PassRecord& r : records) ++done[recordKey(r)];
+    for (int round = 0; eraseLog && round < 2; ++round) {
+        std::vector<PassRecord> again, fresh;
+        if (!load() || !read(again, lost)) {
+            eraseLog = false;
+            break;
+        }
+        QHash<QString, int> left = done;
+        for (const PassRecord& r : again) {
+            int& n = left[recordKey(r)];
+            if (n > 0)
+                --n;
+            else
+                fresh.push_back(r);
+        }
+        if (fresh.empty()) break;
+        if (!writeRecords(run, row, v, fresh, false)) eraseLog = false;
+        commit(run, false);
+        for (const PassRecord& r : fresh) ++done[recordKey(r)];
+        if (round == 1) eraseLog = false;   // still arriving: the next tick reads them
+    }
+    return eraseLog;
 }
 
 // ---- ZK card -------------------------------------------------------------------------------
@@ -436,29 +447,7 @@ void TerminalPoller::zkCard(Run& run)
         bool safe = writeRecords(run, row, v, records, false);
         commit(run, false);
         // A log whose records were all skipped is kept, as before.
-        bool eraseLog = complete && safe && !records.empty();
-        QHash<QString, int> done;
-        for (const PassRecord& r : records) ++done[recordKey(r)];
-        for (int round = 0; eraseLog && round < 2; ++round) {
-            std::vector<PassRecord> again, fresh;
-            if (!load() || !read(again, lost)) {
-                eraseLog = false;
-                break;
-            }
-            QHash<QString, int> left = done;
-            for (const PassRecord& r : again) {
-                int& n = left[recordKey(r)];
-                if (n > 0)
-                    --n;
-                else
-                    fresh.push_back(r);
-            }
-            if (fresh.empty()) break;
-            if (!writeRecords(run, row, v, fresh, false)) eraseLog = false;
-            commit(run, false);
-            for (const PassRecord& r : fresh) ++done[recordKey(r)];
-            if (round == 1) eraseLog = false;
-        }
+        const bool eraseLog = complete && safe && !records.empty() && settled(run, row, v, records, load, read, lost);
         if (eraseLog) t.EraseAttendanceLog(machineNo_);
         run.lostLink = lost;
         report(run, row);

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -72,6 +73,12 @@ private:
     bool writeRecords(Run& run, const TerminalRow& row, const PassVariants& v, const std::vector<PassRecord>& records,
                       bool sms);
     void commit(Run& run, bool sms);
+    // After the records of a ZK log are written: loads and reads the log again (twice at most)
+    // and writes the passes made meanwhile; true when the log may be erased, false when a
+    // reload or read fails, a pass is not safe or passes still arrive.
+    bool settled(Run& run, const TerminalRow& row, const PassVariants& v, const std::vector<PassRecord>& records,
+                 const std::function<bool()>& load,
+                 const std::function<bool(std::vector<PassRecord>&, QString&)>& read, QString& lost);
     void report(Run& run, const TerminalRow& row);
     QString tel1();
 
