@@ -18,8 +18,6 @@ constexpr int kCommitBatch = 1000;
 constexpr size_t kChunk = 250;
 constexpr int kRowsPerBlock = 8;
 
-QVariant timeOrNull(const QTime& t) { return t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QTime)); }
-QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 QVariant nullInt() { return QVariant(QMetaType(QMetaType::Int)); }
 QVariant nullDouble() { return QVariant(QMetaType(QMetaType::Double)); }
 
@@ -88,8 +86,6 @@ QVariantList dailyValues(const Person& p, const QDate& day, const daycalc::Daily
         textOrNull(p.status),
     };
 }
-
-QString reasonOf(const std::exception& e) { return QString::fromUtf8(e.what()).trimmed(); }
 
 QString kindCondition(int kind)
 {
@@ -221,25 +217,14 @@ std::pair<QString, QVariantList> dailyReportQuery(const DailySelection& s)
 {
     QString sql = QStringLiteral("SELECT * FROM PERSONELRAPORLARI WHERE 1 = 1");
     QVariantList params;
-    if (s.enrolFrom && s.enrolTo) {
-        sql += QStringLiteral(" AND PERPARMAKIZINO BETWEEN ? AND ?");
-        params << *s.enrolFrom << *s.enrolTo;
-    } else if (s.enrolFrom) {
-        sql += QStringLiteral(" AND PERPARMAKIZINO = ?");
-        params << *s.enrolFrom;
-    }
+    appendEnrolCondition(sql, params, QStringLiteral("PERPARMAKIZINO"), s.enrolFrom, s.enrolTo);
     if (s.day.isValid()) {
         sql += QStringLiteral(" AND TARIH = ?");
         params << s.day;
     }
-    const std::pair<const char*, const QString*> lists[] = {{"KURUM", &s.kurum}, {"DEPARTMAN", &s.departman},
-                                                            {"BOLUM", &s.bolum}, {"GRUBU", &s.grubu},
-                                                            {"SERVISI", &s.servisi}, {"CIHAZ", &s.terminal}};
-    for (const auto& [column, value] : lists) {
-        if (value->isEmpty()) continue;
-        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
-        params << *value;
-    }
+    appendEqualConditions(sql, params,
+                          {{"KURUM", &s.kurum}, {"DEPARTMAN", &s.departman}, {"BOLUM", &s.bolum}, {"GRUBU", &s.grubu},
+                           {"SERVISI", &s.servisi}, {"CIHAZ", &s.terminal}});
     if (s.status == QLatin1String("Izinli")) {
         // A day on leave holds the leave type's name as its status.
         sql += QStringLiteral(" AND DURUM NOT IN (?, ?)");
@@ -266,13 +251,7 @@ std::pair<QString, QVariantList> dailyMovementQuery(const DailySelection& s)
         "K.BOLUM, K.GRUBU, K.SERVISI, K.CEPTEL, K.EVTEL "
         "FROM ISLEM I JOIN KART K ON K.SIRA = I.PERSIRA WHERE 1 = 1");
     QVariantList params;
-    if (s.enrolFrom && s.enrolTo) {
-        sql += QStringLiteral(" AND K.PARMAKIZINO BETWEEN ? AND ?");
-        params << *s.enrolFrom << *s.enrolTo;
-    } else if (s.enrolFrom) {
-        sql += QStringLiteral(" AND K.PARMAKIZINO = ?");
-        params << *s.enrolFrom;
-    }
+    appendEnrolCondition(sql, params, QStringLiteral("K.PARMAKIZINO"), s.enrolFrom, s.enrolTo);
     if (s.day.isValid() && s.lastDay.isValid()) {
         sql += QStringLiteral(" AND I.TARIH BETWEEN ? AND ?");
         params << s.day << s.lastDay;
@@ -280,14 +259,9 @@ std::pair<QString, QVariantList> dailyMovementQuery(const DailySelection& s)
         sql += QStringLiteral(" AND I.TARIH = ?");
         params << s.day;
     }
-    const std::pair<const char*, const QString*> lists[] = {{"K.KURUM", &s.kurum}, {"K.DEPARTMAN", &s.departman},
-                                                            {"K.BOLUM", &s.bolum}, {"K.GRUBU", &s.grubu},
-                                                            {"K.SERVISI", &s.servisi}, {"I.CIHAZ", &s.terminal}};
-    for (const auto& [column, value] : lists) {
-        if (value->isEmpty()) continue;
-        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
-        params << *value;
-    }
+    appendEqualConditions(sql, params,
+                          {{"K.KURUM", &s.kurum}, {"K.DEPARTMAN", &s.departman}, {"K.BOLUM", &s.bolum},
+                           {"K.GRUBU", &s.grubu}, {"K.SERVISI", &s.servisi}, {"I.CIHAZ", &s.terminal}});
     sql += QStringLiteral(" ORDER BY K.PARMAKIZINO, I.TARIH, I.SAAT");
     return {sql, params};
 }

@@ -19,6 +19,33 @@ QTime timeValue(const QVariant& v) { return v.isNull() ? QTime() : v.toTime(); }
 
 } // namespace
 
+QVariant timeOrNull(const QTime& t) { return t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QTime)); }
+QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+QVariant doubleOrNull(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double)); }
+QString reasonOf(const std::exception& e) { return QString::fromUtf8(e.what()).trimmed(); }
+
+void appendEnrolCondition(QString& sql, QVariantList& params, const QString& column, const std::optional<qint64>& from,
+                          const std::optional<qint64>& to)
+{
+    if (from && to) {
+        sql += QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(column);
+        params << *from << *to;
+    } else if (from) {
+        sql += QStringLiteral(" AND %1 = ?").arg(column);
+        params << *from;
+    }
+}
+
+void appendEqualConditions(QString& sql, QVariantList& params,
+                           std::initializer_list<std::pair<const char*, const QString*>> columns)
+{
+    for (const auto& [column, value] : columns) {
+        if (value->isEmpty()) continue;
+        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
+        params << *value;
+    }
+}
+
 QString RunResult::skippedText() const
 {
     if (skipped.empty()) return {};
@@ -38,14 +65,9 @@ std::vector<Person> selectPersons(const PersonFilter& filter)
         sql += QStringLiteral(" AND PARMAKIZINO BETWEEN ? AND ?");
         params << *filter.enrolFrom << *filter.enrolTo;
     }
-    const std::pair<const char*, const QString*> lists[] = {{"KURUM", &filter.kurum},     {"DEPARTMAN", &filter.departman},
-                                                            {"BOLUM", &filter.bolum},     {"GRUBU", &filter.grubu},
-                                                            {"SERVISI", &filter.servisi}};
-    for (const auto& [column, value] : lists) {
-        if (value->isEmpty()) continue;
-        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
-        params << *value;
-    }
+    appendEqualConditions(sql, params,
+                          {{"KURUM", &filter.kurum}, {"DEPARTMAN", &filter.departman}, {"BOLUM", &filter.bolum},
+                           {"GRUBU", &filter.grubu}, {"SERVISI", &filter.servisi}});
     sql += QStringLiteral(" ORDER BY SIRA");
     QSqlQuery q = dm->exec(sql, params);
     std::vector<Person> out;

@@ -12,9 +12,12 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <exception>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace reportrun {
@@ -131,6 +134,21 @@ public:
 private:
     QString name_;
 };
+
+// Values of a report row: a typed null where there is nothing to write.
+QVariant timeOrNull(const QTime& t);
+QVariant textOrNull(const QString& s);
+QVariant doubleOrNull(const std::optional<double>& v);
+// Why a person was left out of a run: the error's text.
+QString reasonOf(const std::exception& e);
+
+// The conditions the report-row and movement queries share. Both enrol numbers given: the
+// range; only the first: that number.
+void appendEnrolCondition(QString& sql, QVariantList& params, const QString& column, const std::optional<qint64>& from,
+                          const std::optional<qint64>& to);
+// " AND <column> = ?" for every value that is not empty.
+void appendEqualConditions(QString& sql, QVariantList& params,
+                           std::initializer_list<std::pair<const char*, const QString*>> columns);
 
 // The settings row's INDIRIM as whole minutes (0 when empty).
 int minuteCorrectionSetting();

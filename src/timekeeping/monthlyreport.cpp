@@ -19,10 +19,6 @@ constexpr int kCommitBatch = 10000;
 constexpr int kDaysPerStatement = 31;
 constexpr int kChartDays = 31;
 
-QVariant timeOrNull(const QTime& t) { return t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QTime)); }
-QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
-QVariant doubleOrNull(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double)); }
-
 // The values a person's day adds to the person's statement (see personSql), in order.
 const char* const kDayParams[][2] = {
     {"A", "NUMERIC(18,4)"}, {"G", "TIME"},          {"C", "TIME"},          {"S", "VARCHAR(20)"},  {"U", "NUMERIC(18,4)"},
@@ -182,7 +178,7 @@ RunResult runMonthlyReport(const MonthlyRunOptions& options, const Progress& pro
                 savepoint->rollback();
                 savepoint->release();
             }
-            result.skipped.push_back({p.sira, p.name, p.enrol, QString::fromUtf8(e.what()).trimmed()});
+            result.skipped.push_back({p.sira, p.name, p.enrol, reasonOf(e)});
         }
         if (sinceCommit >= kCommitBatch) {
             statements.clear();
@@ -200,21 +196,10 @@ std::pair<QString, QVariantList> monthlyReportQuery(const MonthlySelection& s)
 {
     QString sql = QStringLiteral("SELECT * FROM PERSONELRAPORLARI WHERE 1 = 1");
     QVariantList params;
-    if (s.enrolFrom && s.enrolTo) {
-        sql += QStringLiteral(" AND PERPARMAKIZINO BETWEEN ? AND ?");
-        params << *s.enrolFrom << *s.enrolTo;
-    } else if (s.enrolFrom) {
-        sql += QStringLiteral(" AND PERPARMAKIZINO = ?");
-        params << *s.enrolFrom;
-    }
-    const std::pair<const char*, const QString*> lists[] = {{"KURUM", &s.kurum}, {"DEPARTMAN", &s.departman},
-                                                            {"BOLUM", &s.bolum}, {"GRUBU", &s.grubu},
-                                                            {"SERVISI", &s.servisi}};
-    for (const auto& [column, value] : lists) {
-        if (value->isEmpty()) continue;
-        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
-        params << *value;
-    }
+    appendEnrolCondition(sql, params, QStringLiteral("PERPARMAKIZINO"), s.enrolFrom, s.enrolTo);
+    appendEqualConditions(sql, params,
+                          {{"KURUM", &s.kurum}, {"DEPARTMAN", &s.departman}, {"BOLUM", &s.bolum}, {"GRUBU", &s.grubu},
+                           {"SERVISI", &s.servisi}});
     if (s.status == QLatin1String("Izinli")) {
         // A day on leave reads "İzinli - " and the leave type.
         sql += QStringLiteral(" AND DURUM STARTING WITH ?");
