@@ -3,6 +3,7 @@
 // dm->ReportKind (1 … 16) and dm->StatusFilter first; "Rapor Al" fills PERSONELRAPORLARI for
 // the chosen day, previews the kind's layout and closes the screen.
 #include "reports/reportdocument.h"
+#include "reports/reportscreenkit.h"
 #include "timekeeping/dailyreport.h"
 
 #include <QDialog>
@@ -45,7 +46,6 @@ public slots:
     void runReport();          // "Rapor Al"
 
 private:
-    void fillCardNumber(QLineEdit* edit);
     reportrun::DailySelection selection() const;
     QLineEdit* enrolFrom_;
     QLineEdit* enrolTo_;
@@ -60,14 +60,3 @@ private:
     int kind_ = 1;
     reportrun::RunResult lastRun_;
 };
-
-namespace reportscreens {
-// Reads an enrol-number edit: a whole number, or nothing when empty. ok is false for text
-// that is not a number.
-std::optional<qint64> enrolNumber(const QLineEdit* edit, bool* ok);
-// Fills a combo with the names (GRUPAD) of a code-list table, an empty item first.
-void fillCodeList(QComboBox* box, const QString& table);
-// The enrol number of a card chosen in the card search ("select parmakizino from kart where
-// sira=:psira"); nothing for 0 or less.
-std::optional<qint64> enrolOfCard(int sira);
-} // namespace reportscreens

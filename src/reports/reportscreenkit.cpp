@@ -1,0 +1,160 @@
+#include "reportscreenkit.h"
+
+#include "data/messages.h"
+#include "data/tdm.h"
+#include "personnel/recordkit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace reportscreens {
+
+std::optional<qint64> enrolNumber(const QLineEdit* edit, bool* ok)
+{
+    *ok = true;
+    const QString t = edit->text().trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    const qint64 n = t.toLongLong(ok);
+    if (!*ok) return std::nullopt;
+    return n;
+}
+
+void fillCodeList(QComboBox* box, const QString& table)
+{
+    box->clear();
+    box->addItem(QString());
+    if (!recordkit::tableExists(table)) return;
+    // The table name is one of the program's own five code lists, never typed by a person.
+    QSqlQuery q = dm->exec(QStringLiteral("SELECT GRUPAD FROM %1 ORDER BY GRUPAD").arg(table));
+    while (q.next())
+        if (!q.value(0).toString().isEmpty()) box->addItem(q.value(0).toString());
+}
+
+std::optional<qint64> enrolOfCard(int sira)
+{
+    if (sira <= 0) return std::nullopt;
+    const QVariant v = dm->scalar(QStringLiteral("select parmakizino from kart where sira=?"), {sira});
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    return v.toLongLong();
+}
+
+void fillCardNumber(const std::function<int()>& cardSearch, QLineEdit* edit)
+{
+    const int sira = cardSearch ? cardSearch() : 0;
+    if (const auto enrol = enrolOfCard(sira); enrol && *enrol > 0) edit->setText(QString::number(*enrol));
+}
+
+bool enrolEditsValid(QWidget* parent, const QLineEdit* from, const QLineEdit* to)
+{
+    bool ok1 = true, ok2 = true;
+    enrolNumber(from, &ok1);
+    enrolNumber(to, &ok2);
+    if (ok1 && ok2) return true;
+    msg::warning(parent, QStringLiteral("Kart/Parmak No bir sayı olmalıdır."));
+    return false;
+}
+
+QFormLayout* addQueryPage(QTabWidget* tabs)
+{
+    auto* page = new QWidget;
+    tabs->addTab(page, QStringLiteral("Sorgu Ekrani"));
+    return new QFormLayout(page);
+}
+
+CardRow addCardRow(QFormLayout* form)
+{
+    auto* cards = new QHBoxLayout;
+    CardRow row{new QLineEdit, new QLineEdit, nullptr, nullptr};
+    for (QLineEdit* e : {row.from, row.to}) e->setValidator(new QIntValidator(0, 2147483647, e));
+    row.searchFrom = new QPushButton(QStringLiteral("..."));
+    row.searchTo = new QPushButton(QStringLiteral("..."));
+    cards->addWidget(row.from);
+    cards->addWidget(row.searchFrom);
+    cards->addWidget(row.to);
+    cards->addWidget(row.searchTo);
+    form->addRow(QStringLiteral("Kart/Parmak No"), cards);
+    return row;
+}
+
+void addWindowRow(QFormLayout* form, QTimeEdit** from, QTimeEdit** to)
+{
+    auto* window = new QHBoxLayout;
+    *from = new QTimeEdit(QTime(6, 0));
+    *to = new QTimeEdit(QTime(23, 59));
+    for (QTimeEdit* t : {*from, *to}) {
+        t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        window->addWidget(t);
+    }
+    form->addRow(QStringLiteral("Basl.-Bitis Saati"), window);
+}
+
+QComboBox* addStatusRow(QFormLayout* form)
+{
+    auto* status = new QComboBox;
+    status->setEditable(true);
+    status->addItems({QStringLiteral("Geldi"), QStringLiteral("Gelmedi"), QStringLiteral("Izinli"), QString()});
+    status->setCurrentText(dm ? dm->StatusFilter : QString());
+    form->addRow(QStringLiteral("Islem Tipi"), status);
+    return status;
+}
+
+QComboBox* addOrderRow(QFormLayout* form)
+{
+    auto* order = new QComboBox;
+    order->addItems({QStringLiteral("Parmak izi Numarasina Göre Sirala"), QStringLiteral("Personel Ad Soyadina Göre Sirala"),
+                     QStringLiteral("Tarihe ve Parmak Izi Numarasina Göre Sirala")});
+    form->addRow(QStringLiteral("Siralama Sekli"), order);
+    return order;
+}
+
+void addCodeListRows(QFormLayout* form, QComboBox* lists[5])
+{
+    const char* listLabels[] = {"Kurum", "Departman", "Bölümü", "Grubu", "Servisi"};
+    const char* listTables[] = {"KURUMTANIM", "DEPARTMANTANIM", "BOLUMTANIM", "GRUPTANIM", "SERVISTANIM"};
+    for (int i = 0; i < 5; ++i) {
+        lists[i] = new QComboBox;
+        fillCodeList(lists[i], QString::fromLatin1(listTables[i]));
+        form->addRow(QString::fromUtf8(listLabels[i]), lists[i]);
+    }
+}
+
+QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** progress)
+{
+    *progress = new QProgressBar;
+    (*progress)->setRange(0, 100);
+    (*progress)->setValue(0);
+
+    auto* buttons = new QHBoxLayout;
+    auto* run = new QPushButton(QStringLiteral("Rapor Al"));
+    auto* cancel = new QPushButton(QStringLiteral("Vazgeç"));
+    buttons->addStretch();
+    buttons->addWidget(run);
+    buttons->addWidget(cancel);
+    QObject::connect(cancel, &QPushButton::clicked, screen, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(screen);
+    layout->addWidget(tabs);
+    layout->addWidget(*progress);
+    layout->addLayout(buttons);
+    return run;
+}
+
+reportrun::Progress progressOn(QProgressBar* bar)
+{
+    return [bar](int percent) {
+        bar->setValue(percent);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+} // namespace reportscreens

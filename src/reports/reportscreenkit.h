@@ -1,0 +1,81 @@
+#pragma once
+// What the daily and the monthly report screens share: the parts of their query page (the
+// card numbers, the entry window, status, order and the five code lists), the buttons under
+// it, reading the enrol-number edits and the card search, and the progress of a run.
+#include "timekeeping/daycalcdata.h"
+
+#include <QComboBox>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QFormLayout;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimeEdit;
+
+namespace reportscreens {
+// Reads an enrol-number edit: a whole number, or nothing when empty. ok is false for text
+// that is not a number.
+std::optional<qint64> enrolNumber(const QLineEdit* edit, bool* ok);
+// Fills a combo with the names (GRUPAD) of a code-list table, an empty item first.
+void fillCodeList(QComboBox* box, const QString& table);
+// The enrol number of a card chosen in the card search ("select parmakizino from kart where
+// sira=:psira"); nothing for 0 or less.
+std::optional<qint64> enrolOfCard(int sira);
+// Runs the card search and writes the chosen card's enrol number into the edit.
+void fillCardNumber(const std::function<int()>& cardSearch, QLineEdit* edit);
+// False, after the warning "Kart/Parmak No bir sayı olmalıdır.", when an edit holds text that
+// is not a number.
+bool enrolEditsValid(QWidget* parent, const QLineEdit* from, const QLineEdit* to);
+
+// The "Sorgu Ekrani" page of the screen's tabs, and its form.
+QFormLayout* addQueryPage(QTabWidget* tabs);
+// The "Kart/Parmak No" row: the two edits, each with its card-search button.
+struct CardRow {
+    QLineEdit* from;
+    QLineEdit* to;
+    QPushButton* searchFrom;
+    QPushButton* searchTo;
+};
+CardRow addCardRow(QFormLayout* form);
+// The "Basl.-Bitis Saati" row, 06:00:00 to 23:59:00.
+void addWindowRow(QFormLayout* form, QTimeEdit** from, QTimeEdit** to);
+// The "Islem Tipi" combo, set to dm->StatusFilter, and the "Siralama Sekli" combo.
+QComboBox* addStatusRow(QFormLayout* form);
+QComboBox* addOrderRow(QFormLayout* form);
+// The five code-list rows, Kurum … Servisi.
+void addCodeListRows(QFormLayout* form, QComboBox* lists[5]);
+// Under the tabs: the progress bar and the "Rapor Al" / "Vazgeç" buttons ("Vazgeç" closes
+// the screen). Returns "Rapor Al".
+QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** progress);
+// A run's progress on the bar; the screen keeps painting.
+reportrun::Progress progressOn(QProgressBar* bar);
+
+// Copies the card numbers and the five code lists from one filter or selection to another.
+template <class From, class To>
+void copyPersonFilter(const From& f, To& t)
+{
+    t.enrolFrom = f.enrolFrom;
+    t.enrolTo = f.enrolTo;
+    t.kurum = f.kurum;
+    t.departman = f.departman;
+    t.bolum = f.bolum;
+    t.grubu = f.grubu;
+    t.servisi = f.servisi;
+}
+// The five code lists' current texts into a filter or selection.
+template <class To>
+void readCodeLists(QComboBox* const lists[5], To& t)
+{
+    t.kurum = lists[0]->currentText();
+    t.departman = lists[1]->currentText();
+    t.bolum = lists[2]->currentText();
+    t.grubu = lists[3]->currentText();
+    t.servisi = lists[4]->currentText();
+}
+} // namespace reportscreens
