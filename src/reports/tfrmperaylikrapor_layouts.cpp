@@ -12,7 +12,8 @@ namespace monthlylayouts {
 
 namespace {
 
-QVariant v(const QSqlRecord& r, const char* column) { return r.value(QLatin1String(column)); }
+using dailylayouts::makeColumn;
+using dailylayouts::recordValue;
 
 // One printable column of the monthly layouts and where its value comes from.
 struct ColumnSpec {
@@ -20,20 +21,9 @@ struct ColumnSpec {
     std::function<QVariant(const QSqlRecord&)> value;
 };
 
-Column col(const QString& h, double w, ValueKind k = ValueKind::Text, const QString& h2 = {}, Align a = Align::Left)
-{
-    Column c;
-    c.heading = h;
-    c.heading2 = h2;
-    c.width = w;
-    c.kind = k;
-    c.align = a;
-    return c;
-}
-
 ColumnSpec field(const Column& c, const char* column)
 {
-    return {c, [column](const QSqlRecord& r) { return v(r, column); }};
+    return {c, [column](const QSqlRecord& r) { return recordValue(r, column); }};
 }
 
 ColumnSpec fixedText(const Column& c, const QString& text)
@@ -44,36 +34,36 @@ ColumnSpec fixedText(const Column& c, const QString& text)
 QList<ColumnSpec> dayColumns(bool nameInsteadOfEnrol = false)
 {
     QList<ColumnSpec> c;
-    c << ColumnSpec{col(QStringLiteral("Sıra"), 7, ValueKind::RowNumber, {}, Align::Right), {}};
-    if (nameInsteadOfEnrol) c << field(col(QStringLiteral("Personel Ad Soyad"), 36), "PERADSOYAD");
+    c << ColumnSpec{makeColumn(QStringLiteral("Sıra"), 7, ValueKind::RowNumber, {}, Align::Right), {}};
+    if (nameInsteadOfEnrol) c << field(makeColumn(QStringLiteral("Personel Ad Soyad"), 36), "PERADSOYAD");
     else
-        c << field(col(QStringLiteral("Kart No"), 11, ValueKind::Integer, {}, Align::Right), "PERPARMAKIZINO")
-          << field(col(QStringLiteral("Adı Soyadı"), 28), "PERADSOYAD");
-    c << field(col(QStringLiteral("İşlem"), 15, ValueKind::Date, QStringLiteral("Tarihi"), Align::Center), "TARIH")
-      << field(col(QStringLiteral("Giriş"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center), "GIRISSAATI")
-      << field(col(QStringLiteral("Çıkış"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center), "CIKISSAATI")
-      << ColumnSpec{col(QStringLiteral("VARDİYA ADI"), 28), [](const QSqlRecord& r) { return QVariant(dailylayouts::shiftText(r)); }}
-      << field(col(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT")), "CSAAT")
-      << field(col(QStringLiteral("GÜN DÖNÜM"), 18, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center), "GDONUM");
+        c << field(makeColumn(QStringLiteral("Kart No"), 11, ValueKind::Integer, {}, Align::Right), "PERPARMAKIZINO")
+          << field(makeColumn(QStringLiteral("Adı Soyadı"), 28), "PERADSOYAD");
+    c << field(makeColumn(QStringLiteral("İşlem"), 15, ValueKind::Date, QStringLiteral("Tarihi"), Align::Center), "TARIH")
+      << field(makeColumn(QStringLiteral("Giriş"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center), "GIRISSAATI")
+      << field(makeColumn(QStringLiteral("Çıkış"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center), "CIKISSAATI")
+      << ColumnSpec{makeColumn(QStringLiteral("VARDİYA ADI"), 28), [](const QSqlRecord& r) { return QVariant(dailylayouts::shiftText(r)); }}
+      << field(makeColumn(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT")), "CSAAT")
+      << field(makeColumn(QStringLiteral("GÜN DÖNÜM"), 18, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center), "GDONUM");
     return c;
 }
 
 ColumnSpec money(const QString& h, const QString& h2, const char* column, double w = 17)
 {
-    return field(col(h, w, ValueKind::Money, h2, Align::Right), column);
+    return field(makeColumn(h, w, ValueKind::Money, h2, Align::Right), column);
 }
 
 ColumnSpec grandTotal()
 {
-    return {col(QStringLiteral("GENEL"), 19, ValueKind::Money, QStringLiteral("TOPLAM"), Align::Right),
-            [](const QSqlRecord& r) { return QVariant(v(r, "AYLIKMAASI").toDouble() + v(r, "MESAIUCRETI").toDouble()); }};
+    return {makeColumn(QStringLiteral("GENEL"), 19, ValueKind::Money, QStringLiteral("TOPLAM"), Align::Right),
+            [](const QSqlRecord& r) { return QVariant(recordValue(r, "AYLIKMAASI").toDouble() + recordValue(r, "MESAIUCRETI").toDouble()); }};
 }
 
 QList<ColumnSpec> payColumns(bool withGrandTotal)
 {
     QList<ColumnSpec> c;
     c << money(QStringLiteral("GÜNLÜK"), QStringLiteral("MAAŞ"), "AYLIKMAASI")
-      << field(col(QStringLiteral("MESAİ"), 17, ValueKind::Text, QStringLiteral("(dk)")), "MESAIDK")
+      << field(makeColumn(QStringLiteral("MESAİ"), 17, ValueKind::Text, QStringLiteral("(dk)")), "MESAIDK")
       << money(QStringLiteral("MESAİ"), QStringLiteral("ÜCRETİ"), "MESAIUCRETI")
       << money(QStringLiteral("SAATLİK"), QStringLiteral("MAAŞ"), "SAATUCRETI", 14)
       << money(QStringLiteral("SAATLİK"), QStringLiteral("MESAİ ÜCRETİ"), "SAATMESAIUCRETI", 21);
@@ -81,13 +71,13 @@ QList<ColumnSpec> payColumns(bool withGrandTotal)
     return c;
 }
 
-ColumnSpec duration(const QString& h, const char* column) { return field(col(h, 17, ValueKind::Text, QStringLiteral("(dk)")), column); }
+ColumnSpec duration(const QString& h, const char* column) { return field(makeColumn(h, 17, ValueKind::Text, QStringLiteral("(dk)")), column); }
 ColumnSpec tolerance(const QString& h, const char* column)
 {
-    return field(col(h, 15, ValueKind::Time, QStringLiteral("TOLÖRANS"), Align::Center), column);
+    return field(makeColumn(h, 15, ValueKind::Time, QStringLiteral("TOLÖRANS"), Align::Center), column);
 }
-ColumnSpec minutesColumn() { return field(col(QStringLiteral("SÜRE"), 12, ValueKind::Integer, QStringLiteral("(dk)"), Align::Right), "FARK"); }
-ColumnSpec status() { return field(col(QStringLiteral("DURUMU"), 24), "DURUM"); }
+ColumnSpec minutesColumn() { return field(makeColumn(QStringLiteral("SÜRE"), 12, ValueKind::Integer, QStringLiteral("(dk)"), Align::Right), "FARK"); }
+ColumnSpec status() { return field(makeColumn(QStringLiteral("DURUMU"), 24), "DURUM"); }
 
 int indexOf(const QList<ColumnSpec>& c, const QString& heading, const QString& heading2 = {})
 {
@@ -122,8 +112,8 @@ KindSpec specOf(int kind)
                          {QStringLiteral("Departmanı : "), 0, 2},  {QStringLiteral("Grubu : "), 1, 0},
                          {QStringLiteral("Servisi : "), 1, 1},     {QStringLiteral("Kurum Adı : "), 1, 2}};
         k.groupValues = [](const QSqlRecord& r) {
-            return QVariantList{v(r, "PERPARMAKIZINO"), v(r, "PERADSOYAD"), v(r, "DEPARTMAN"),
-                                v(r, "GRUBU"),          v(r, "SERVISI"),    v(r, "KURUM")};
+            return QVariantList{recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PERADSOYAD"), recordValue(r, "DEPARTMAN"),
+                                recordValue(r, "GRUBU"),          recordValue(r, "SERVISI"),    recordValue(r, "KURUM")};
         };
         k.groupTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
         k.groupCaption = QStringLiteral("Toplam :");
@@ -133,7 +123,7 @@ KindSpec specOf(int kind)
     case 4: {
         const char* fixed[] = {"Geç Geldi", "Erken Çıktı", "Mesai Kaldı"};
         k.columns = dayColumns();
-        k.columns << fixedText(col(QStringLiteral("DURUMU"), 20), QString::fromUtf8(fixed[kind - 2]));
+        k.columns << fixedText(makeColumn(QStringLiteral("DURUMU"), 20), QString::fromUtf8(fixed[kind - 2]));
         if (kind == 2)
             k.columns << duration(QStringLiteral("GEÇ"), "GECDK") << tolerance(QStringLiteral("GEÇ KALMA"), "GECKALMATOLORANS");
         if (kind == 3)
@@ -142,23 +132,23 @@ KindSpec specOf(int kind)
         if (kind == 4)
             k.columns << duration(QStringLiteral("MESAİ"), "MESAIDK")
                       << tolerance(QStringLiteral("MESAİ KALMA"), "MESAIKALMATOLERANS");
-        k.columns << field(col(QStringLiteral("T.MESAİ"), 12, ValueKind::Text, QStringLiteral("(dk)")), "TMESAIDK");
+        k.columns << field(makeColumn(QStringLiteral("T.MESAİ"), 12, ValueKind::Text, QStringLiteral("(dk)")), "TMESAIDK");
         k.personCount = kind != 2;
         break;
     }
     case 5:
         k.columns = dayColumns();
-        k.columns << status() << field(col(QStringLiteral("Çalışma Saati"), 16), "CSAAT")
+        k.columns << status() << field(makeColumn(QStringLiteral("Çalışma Saati"), 16), "CSAAT")
                   << duration(QStringLiteral("ERKEN ÇIKMA"), "ERKENDK") << duration(QStringLiteral("GEÇ KALMA"), "GECDK")
                   << duration(QStringLiteral("MESAİ KALMA"), "MESAIDK")
-                  << field(col(QStringLiteral("T.MESAİ"), 12, ValueKind::Text, QStringLiteral("(dk)")), "TMESAIDK");
+                  << field(makeColumn(QStringLiteral("T.MESAİ"), 12, ValueKind::Text, QStringLiteral("(dk)")), "TMESAIDK");
         k.personCount = true;
         break;
     case 8:
         k.columns = dayColumns() + payColumns(true);
         k.grouping = Grouping::Enrol;
         k.groupFields = {{QStringLiteral("Parmak İzi No : "), 0, 0, ValueKind::Integer}, {QStringLiteral("Adı Soyadı : "), 0, 1}};
-        k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "PERPARMAKIZINO"), v(r, "PERADSOYAD")}; };
+        k.groupValues = [](const QSqlRecord& r) { return QVariantList{recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PERADSOYAD")}; };
         k.groupTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
         k.groupCaption = QStringLiteral("Toplam : ");
         break;
@@ -170,11 +160,11 @@ KindSpec specOf(int kind)
             k.grouping = Grouping::Person;
             k.groupFields = {{QStringLiteral("Parmak İzi / Kart No : "), 0, 0, ValueKind::Integer},
                              {QStringLiteral("Personel Ad Soyad : "), 0, 1}};
-            k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "PERPARMAKIZINO"), v(r, "PERADSOYAD")}; };
+            k.groupValues = [](const QSqlRecord& r) { return QVariantList{recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PERADSOYAD")}; };
         } else {
             k.grouping = Grouping::Date;
             k.groupFields = {{QStringLiteral("Tarih : "), 0, 0, ValueKind::Date}};
-            k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "TARIH")}; };
+            k.groupValues = [](const QSqlRecord& r) { return QVariantList{recordValue(r, "TARIH")}; };
         }
         k.groupTotals = {Total{Total::Sum, int(k.columns.size()) - 2}, Total{Total::Sum, int(k.columns.size()) - 1}};
         k.groupCaption = QStringLiteral("Toplam :");
@@ -182,7 +172,7 @@ KindSpec specOf(int kind)
         break;
     case 11:
         k.columns = dayColumns();
-        k.columns << fixedText(col(QStringLiteral("DURUMU"), 24), QStringLiteral("Tam Gün Gelmedi")) << minutesColumn();
+        k.columns << fixedText(makeColumn(QStringLiteral("DURUMU"), 24), QStringLiteral("Tam Gün Gelmedi")) << minutesColumn();
         k.summaryTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
         break;
     case 12:
@@ -191,7 +181,7 @@ KindSpec specOf(int kind)
                   << tolerance(QStringLiteral("MESAİ KALMA"), "MESAIKALMATOLERANS") << minutesColumn();
         k.grouping = Grouping::Date;
         k.groupFields = {{QStringLiteral("Tarih : "), 0, 0, ValueKind::Date}};
-        k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "TARIH")}; };
+        k.groupValues = [](const QSqlRecord& r) { return QVariantList{recordValue(r, "TARIH")}; };
         k.summaryTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
         break;
     case 13:
@@ -207,7 +197,7 @@ KindSpec specOf(int kind)
         k.columns << minutesColumn();
         k.grouping = Grouping::Person;
         k.groupFields = {{QStringLiteral("Parmak İzi No : "), 0, 0, ValueKind::Integer}, {QStringLiteral("Personel Ad Soyad : "), 0, 1}};
-        k.groupValues = [](const QSqlRecord& r) { return QVariantList{v(r, "PERPARMAKIZINO"), v(r, "PERADSOYAD")}; };
+        k.groupValues = [](const QSqlRecord& r) { return QVariantList{recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PERADSOYAD")}; };
         k.groupTotals = {Total{Total::Sum, indexOf(k.columns, QStringLiteral("VARDİYA"), QStringLiteral("ÜCRETİ"))},
                          Total{Total::Sum, int(k.columns.size()) - 1}};
         k.groupCaption = QStringLiteral("Toplam : ");
@@ -264,18 +254,18 @@ ReportDocument chartDocument(const std::vector<QSqlRecord>& rows)
     ReportLayout l = baseLayout();
     l.fontSize = 6.5;
     l.margin = 8;
-    l.columns << col(QStringLiteral("Sıra"), 7, ValueKind::RowNumber, {}, Align::Right)
-              << col(QStringLiteral("Kart No"), 11, ValueKind::Integer, {}, Align::Right) << col(QStringLiteral("Adı Soyadı"), 40);
-    for (int d = 1; d <= 31; ++d) l.columns << col(QString::number(d), 5.6, ValueKind::Text, {}, Align::Center);
-    l.columns << col(QStringLiteral("Geldi"), 10, ValueKind::Integer, QStringLiteral("(G)"), Align::Right)
-              << col(QStringLiteral("Gelmedi"), 12, ValueKind::Integer, QStringLiteral("(Y)"), Align::Right)
-              << col(QStringLiteral("İzinli"), 10, ValueKind::Integer, QStringLiteral("(İ)"), Align::Right);
+    l.columns << makeColumn(QStringLiteral("Sıra"), 7, ValueKind::RowNumber, {}, Align::Right)
+              << makeColumn(QStringLiteral("Kart No"), 11, ValueKind::Integer, {}, Align::Right) << makeColumn(QStringLiteral("Adı Soyadı"), 40);
+    for (int d = 1; d <= 31; ++d) l.columns << makeColumn(QString::number(d), 5.6, ValueKind::Text, {}, Align::Center);
+    l.columns << makeColumn(QStringLiteral("Geldi"), 10, ValueKind::Integer, QStringLiteral("(G)"), Align::Right)
+              << makeColumn(QStringLiteral("Gelmedi"), 12, ValueKind::Integer, QStringLiteral("(Y)"), Align::Right)
+              << makeColumn(QStringLiteral("İzinli"), 10, ValueKind::Integer, QStringLiteral("(İ)"), Align::Right);
     l.bands << Band{QStringLiteral("GÜN"), 3, 33, 0};
     ReportDocument doc(l);
     for (const QSqlRecord& r : rows) {
-        QVariantList values{QVariant(), v(r, "PERPARMAKIZINO"), v(r, "PARADSOYAD")};
+        QVariantList values{QVariant(), recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PARADSOYAD")};
         for (int d = 1; d <= 31; ++d) values << r.value(QStringLiteral("GUN%1").arg(d));
-        values << v(r, "GELDI") << v(r, "GELMEDI") << v(r, "IZINLI");
+        values << recordValue(r, "GELDI") << recordValue(r, "GELMEDI") << recordValue(r, "IZINLI");
         doc.addRow(values);
     }
     doc.summaryLines << QStringLiteral("Personel Sayısı : %1").arg(rows.size());
@@ -286,18 +276,15 @@ ReportDocument chartDocument(const std::vector<QSqlRecord>& rows)
 
 QStringList titleLines(int kind)
 {
+    if (QStringList common = dailylayouts::commonTitleLines(kind); !common.isEmpty()) return common;
     switch (kind) {
     case 1: return {QStringLiteral("PERSONEL HAREKET LİSTESİ")};
-    case 2: return {QStringLiteral("GEÇ KALAN PERSONELLERİN LİSTESİ")};
-    case 3: return {QStringLiteral("ERKEN ÇIKAN PERSONELLERİN LİSTESİ")};
-    case 4: return {QStringLiteral("MESAİYE KALAN PERSONELLERİN LİSTESİ")};
     case 5: return {QStringLiteral("AYLIK PERSONEL DURUM LİSTESİ")};
     case 6: return {QStringLiteral("GÜNLÜK PERSONEL HAREKET LİSTESİ")};
     case 7: return {QStringLiteral("AYLIK YOKLAMA LİSTESİ")};
     case 8: return {QStringLiteral("AYLIK PERSONEL MAAŞ LİSTESİ")};
     case 9: return {QStringLiteral("PERSONEL BAZINDA"), QStringLiteral("AYLIK PERSONEL MAAŞ LİSTESİ")};
     case 10: return {QStringLiteral("TARİH BAZINDA"), QStringLiteral("AYLIK PERSONEL MAAŞ LİSTESİ")};
-    case 11: return {QStringLiteral("TAM GÜN GELMEYEN PERSONELLERİN LİSTESİ")};
     case 12: return {QStringLiteral("TARİH BAZINDA PERSONEL"), QStringLiteral("DETAY LİSTESİ")};
     case 13: return {QStringLiteral("AYLIK PERSONEL VARDİYA MAAŞ LİSTESİ")};
     case 14: return {QStringLiteral("PERSONEL BAZINDA"), QStringLiteral("AYLIK PERSONEL MAAŞ LİSTESİ")};
@@ -315,9 +302,7 @@ ReportDocument build(int kind, const std::vector<QSqlRecord>& rows, const QDate&
     if (usesChart(kind)) doc = chartDocument(rows);
     else if (usesMovements(kind)) doc = dailylayouts::build(6, rows, first, companyTitle);
     else doc = rowsDocument(kind, rows);
-    doc.titleLines = titleLines(kind);
-    doc.layout.titleLines = doc.titleLines;
-    doc.companyTitle = companyTitle;
+    dailylayouts::setTitles(doc, titleLines(kind), companyTitle);
     // The period text: the first date, " - ", the last date.
     const QString period = first.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") + last.toString(QStringLiteral("dd.MM.yyyy"));
     doc.headerValues[QStringLiteral("DONEM")] = period;

@@ -26,4 +26,16 @@ report::ReportDocument build(int kind, const std::vector<QSqlRecord>& rows, cons
 QString shiftText(const QSqlRecord& r, const char* name = "VARDIYAADI", const char* start = "VGIRISSAATI",
                   const char* end = "VCIKISSAATI");
 
+// What the monthly layouts share with these.
+// A printable column: its heading (and second heading line), width, kind of value, alignment.
+report::Column makeColumn(const QString& heading, double width, report::ValueKind kind = report::ValueKind::Text,
+                          const QString& heading2 = {}, report::Align align = report::Align::Left);
+// A record's value by column name.
+QVariant recordValue(const QSqlRecord& r, const char* column);
+// The title of the kinds both screens print alike (2 late, 3 early, 4 overtime, 11 absent the
+// whole day); empty for the others.
+QStringList commonTitleLines(int kind);
+// Sets the title lines (of the document and of its layout) and the company title.
+void setTitles(report::ReportDocument& doc, const QStringList& titleLines, const QString& companyTitle);
+
 } // namespace dailylayouts
