@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "personnel/definitioneditor.h"
 #include "personnel/leavetypebox.h"
 #include "personnel/tfrmizindilekce.h"
 #include "personnel/tfrmkartarama.h"
@@ -11,7 +12,6 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,11 +47,12 @@ Tfrmperizin::Tfrmperizin(QWidget* parent) : QDialog(parent)
     records_->set().setOrder(QStringLiteral("SIRA"));
 
     auto* bar = new QToolBar(this);
-    records_->addNavigator(bar, {QStringLiteral("Ilk"), QStringLiteral("Önce"), QStringLiteral("Sonra"), QStringLiteral("Son")});
-    bar->addAction(QStringLiteral("Kaydet"), this, &Tfrmperizin::saveRecord);
-    bar->addAction(QStringLiteral("Sil"), this, &Tfrmperizin::deleteRecord);
-    bar->addAction(QStringLiteral("Personel Izin Listesi"), this, &Tfrmperizin::showLeaveList);
-    bar->addAction(QStringLiteral("Çikis"), this, &QDialog::reject);
+    records_->addNavigator(bar, definitioneditor::shortNavigator());
+    definitioneditor::addCommands(bar, this,
+                                  {{QStringLiteral("Kaydet"), [this] { saveRecord(); }},
+                                   {QStringLiteral("Sil"), [this] { deleteRecord(); }},
+                                   {QStringLiteral("Personel Izin Listesi"), [this] { showLeaveList(); }},
+                                   {QStringLiteral("Çikis"), [this] { reject(); }}});
 
     date_ = new recordkit::DateField;
     personNo_ = new QLineEdit;
@@ -129,14 +130,8 @@ Tfrmperizin::Tfrmperizin(QWidget* parent) : QDialog(parent)
                                       {QStringLiteral("Izin Telefonu"), QStringLiteral("IZINTEL")},
                                       {QStringLiteral("Açiklama"), QStringLiteral("ACIKLAMA")}},
                                      this);
-    view_ = new QTableView;
-    view_->setModel(grid_);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->horizontalHeader()->setStretchLastSection(true);
-    connect(view_, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        runCommand(this, [&] { records_->locate(grid_->record(i.row()).value(QStringLiteral("SIRA"))); });
-    });
+    view_ = definitioneditor::listView(grid_, this, QAbstractItemView::ExtendedSelection);
+    definitioneditor::locateOnClick(this, view_, grid_, records_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar);
@@ -243,13 +238,7 @@ void Tfrmperizin::saveRecord()
 
 void Tfrmperizin::deleteRecord()
 {
-    runCommand(this, [&] {
-        dm->commit();
-        if (records_->deleteCurrent()) {
-            dm->commit();
-            reloadGrid();
-        }
-    });
+    definitioneditor::deleteRecord(this, records_, definitioneditor::Commit::Now, [this] { reloadGrid(); });
 }
 
 void Tfrmperizin::showLeaveList()

@@ -3,13 +3,13 @@
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "personnel/definitioneditor.h"
 #include "personnel/leave.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolBar>
@@ -30,10 +30,11 @@ Tfrmtatiltanim::Tfrmtatiltanim(QWidget* parent) : QDialog(parent)
 
     auto* bar = new QToolBar(this);
     records_->addNavigator(bar);
-    bar->addAction(QStringLiteral("Yeni Kayit"), this, &Tfrmtatiltanim::newRecord);
-    bar->addAction(QStringLiteral("Kaydet"), this, &Tfrmtatiltanim::saveRecord);
-    bar->addAction(QStringLiteral("Sil"), this, &Tfrmtatiltanim::deleteRecord);
-    bar->addAction(QStringLiteral("Çikis"), this, &QDialog::reject);
+    definitioneditor::addCommands(bar, this,
+                                  {{QStringLiteral("Yeni Kayit"), [this] { newRecord(); }},
+                                   {QStringLiteral("Kaydet"), [this] { saveRecord(); }},
+                                   {QStringLiteral("Sil"), [this] { deleteRecord(); }},
+                                   {QStringLiteral("Çikis"), [this] { reject(); }}});
 
     name_ = new QLineEdit;
     kind_ = new QComboBox;
@@ -60,14 +61,8 @@ Tfrmtatiltanim::Tfrmtatiltanim(QWidget* parent) : QDialog(parent)
                                       {QStringLiteral("İzin Tipi"), QStringLiteral("TATILTIPI")},
                                       {QStringLiteral("Günlük"), QStringLiteral("GUNLUK")}},
                                      this);
-    view_ = new QTableView;
-    view_->setModel(grid_);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->horizontalHeader()->setStretchLastSection(true);
-    connect(view_, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        runCommand(this, [&] { records_->locate(grid_->record(i.row()).value(QStringLiteral("SIRA"))); });
-    });
+    view_ = definitioneditor::listView(grid_, this, QAbstractItemView::ExtendedSelection);
+    definitioneditor::locateOnClick(this, view_, grid_, records_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar);
@@ -90,11 +85,7 @@ void Tfrmtatiltanim::reloadGrid()
 
 void Tfrmtatiltanim::newRecord()
 {
-    runCommand(this, [&] {
-        if (!records_->leaveRow()) return;
-        records_->startNew({{QStringLiteral("HAKSURE"), QTime(7, 30)}});
-        name_->setFocus();
-    });
+    definitioneditor::newRecord(this, records_, name_, {{QStringLiteral("HAKSURE"), QTime(7, 30)}});
 }
 
 void Tfrmtatiltanim::saveRecord()
@@ -112,9 +103,7 @@ void Tfrmtatiltanim::saveRecord()
 
 void Tfrmtatiltanim::deleteRecord()
 {
-    runCommand(this, [&] {
-        if (records_->deleteCurrent()) reloadGrid();
-    });
+    definitioneditor::deleteRecord(this, records_, definitioneditor::Commit::Later, [this] { reloadGrid(); });
 }
 
 void Tfrmtatiltanim::loadDefaults()

@@ -1,10 +1,10 @@
 #include "tfrmbordrotanimlari.h"
 
-#include "data/messages.h"
 #include "data/tdm.h"
 #include "timekeepingscreens.h"
 #include "operatorcode.h"
 #include "patterns.h"
+#include "personnel/definitioneditor.h"
 #include "personnel/recordkit.h"
 
 #include <QCheckBox>
@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
@@ -24,21 +23,15 @@ using recordkit::RecordController;
 
 Tfrmbordrotanimlari::Tfrmbordrotanimlari(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Tfrmbordrotanimlari"));
-    setWindowTitle(QStringLiteral("Bordro Tanimlari"));
-    resize(760, 500);
-    auto* box = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    box->addWidget(bar);
+    const auto [box, bar] =
+        definitioneditor::makeFrame(this, QStringLiteral("Tfrmbordrotanimlari"), QStringLiteral("Bordro Tanimlari"), {760, 500});
 
     auto* form = new QFormLayout;
-    number_ = new QLineEdit(this);
-    number_->setMaximumWidth(70);
+    number_ = definitioneditor::numberField(this, 70);
     number_->installEventFilter(this);
     code_ = new QLineEdit(this);
     code_->setMaximumWidth(90);
-    name_ = new QLineEdit(this);
-    name_->setMaxLength(100);
+    name_ = definitioneditor::nameField(this);
     days_ = new QCheckBox(QStringLiteral("Gün"), this);
     hours_ = new QCheckBox(QStringLiteral("Saat"), this);
     wage_ = new QCheckBox(QStringLiteral("Ücret"), this);
@@ -64,12 +57,7 @@ Tfrmbordrotanimlari::Tfrmbordrotanimlari(QWidget* parent) : QDialog(parent)
                                 {QStringLiteral("Ücret"), QStringLiteral("UCRET")},
                                 {QStringLiteral("Bordro Tipi"), QStringLiteral("BORDROTIPI")}},
                                this);
-    listView_ = new QTableView(this);
-    listView_->setModel(listModel_);
-    listView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listView_->horizontalHeader()->setStretchLastSection(true);
+    listView_ = definitioneditor::listView(listModel_, this);
     box->addWidget(listView_, 1);
 
     records_ = new RecordController(this, QStringLiteral("BORDROTANIM"), QStringLiteral("SIRA"), this);
@@ -82,21 +70,16 @@ Tfrmbordrotanimlari::Tfrmbordrotanimlari(QWidget* parent) : QDialog(parent)
     f.bind(QStringLiteral("SAAT"), hours_);
     f.bind(QStringLiteral("UCRET"), wage_);
     f.bind(QStringLiteral("BORDROTIPI"), type_);
-    connect(records_, &RecordController::currentChanged, this, [this] {
-        const QString key = records_->currentKey().toString();
-        for (int r = 0; r < listModel_->rowCountAll(); ++r)
-            if (listModel_->record(r).value(QStringLiteral("SIRA")).toString() == key) listView_->selectRow(r);
-    });
-    connect(listView_, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        runCommand(this, [&] { records_->locate(listModel_->record(i.row()).value(QStringLiteral("SIRA"))); });
-    });
+    definitioneditor::followCurrent(this, listView_, listModel_, records_);
+    definitioneditor::locateOnClick(this, listView_, listModel_, records_);
 
     records_->addNavigator(bar);
     bar->addSeparator();
-    connect(bar->addAction(QStringLiteral("Yeni Kayit")), &QAction::triggered, this, [this] { yeniKayit(); });
-    connect(bar->addAction(QStringLiteral("Kaydet")), &QAction::triggered, this, [this] { kaydet(); });
-    connect(bar->addAction(QStringLiteral("Sil")), &QAction::triggered, this, [this] { sil(); });
-    connect(bar->addAction(QStringLiteral("Çikis")), &QAction::triggered, this, &QDialog::close);
+    definitioneditor::addCommands(bar, this,
+                                  {{QStringLiteral("Yeni Kayit"), [this] { yeniKayit(); }},
+                                   {QStringLiteral("Kaydet"), [this] { kaydet(); }},
+                                   {QStringLiteral("Sil"), [this] { sil(); }},
+                                   {QStringLiteral("Çikis"), [this] { close(); }}});
 
     timekeeping::applyLanguage(this);
     runCommand(this, [this] {
@@ -130,29 +113,19 @@ void Tfrmbordrotanimlari::refreshList()
 
 void Tfrmbordrotanimlari::yeniKayit()
 {
-    runCommand(this, [this] {
-        if (!records_->leaveRow()) return;
-        const qint64 key = records_->startNew();
-        // A new item takes its row number as its code.
-        code_->setText(QString::number(key));
-        name_->setFocus();
-    });
+    // A new item takes its row number as its code.
+    definitioneditor::newRecord(this, records_, name_, {}, [this](qint64 key) { code_->setText(QString::number(key)); });
 }
 
 void Tfrmbordrotanimlari::kaydet()
 {
-    runCommand(this, [this] {
-        if (!records_->hasRow() || !records_->post()) return;
-        refreshList();
-        msg::info(this, QStringLiteral("Bilgileri Kayıt Edildi"));
-    });
+    definitioneditor::saveRecord(this, records_, QStringLiteral("Bilgileri Kayıt Edildi"), definitioneditor::Commit::Later,
+                                 [this] { refreshList(); });
 }
 
 void Tfrmbordrotanimlari::sil()
 {
-    runCommand(this, [this] {
-        if (records_->deleteCurrent()) refreshList();
-    });
+    definitioneditor::deleteRecord(this, records_, definitioneditor::Commit::Later, [this] { refreshList(); });
 }
 
 void Tfrmbordrotanimlari::varsayilanBordrolar()

@@ -1,13 +1,12 @@
 #include "tfrmmolatanim.h"
 
-#include "data/messages.h"
 #include "data/tdm.h"
 #include "timekeepingscreens.h"
+#include "personnel/definitioneditor.h"
 #include "personnel/recordkit.h"
 #include "timefields.h"
 
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolBar>
@@ -19,19 +18,11 @@ using timekeeping::TimeField;
 
 Tfrmmolatanim::Tfrmmolatanim(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Tfrmmolatanim"));
-    setWindowTitle(QStringLiteral("Mola Tanim"));
-    resize(560, 420);
-    auto* box = new QVBoxLayout(this);
-
-    auto* bar = new QToolBar(this);
-    box->addWidget(bar);
+    const auto [box, bar] = definitioneditor::makeFrame(this, QStringLiteral("Tfrmmolatanim"), QStringLiteral("Mola Tanim"), {560, 420});
 
     auto* form = new QFormLayout;
-    number_ = new QLineEdit(this);
-    number_->setMaximumWidth(90);
-    name_ = new QLineEdit(this);
-    name_->setMaxLength(100);
+    number_ = definitioneditor::numberField(this, 90);
+    name_ = definitioneditor::nameField(this);
     start_ = new TimeField(this);
     end_ = new TimeField(this);
     form->addRow(QStringLiteral("Sira"), number_);
@@ -45,12 +36,7 @@ Tfrmmolatanim::Tfrmmolatanim(QWidget* parent) : QDialog(parent)
                                 {QStringLiteral("Mola Bas Saati"), QStringLiteral("MOLABAS")},
                                 {QStringLiteral("Mola Bitis Saati"), QStringLiteral("MOLABIT")}},
                                this);
-    listView_ = new QTableView(this);
-    listView_->setModel(listModel_);
-    listView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listView_->horizontalHeader()->setStretchLastSection(true);
+    listView_ = definitioneditor::listView(listModel_, this);
     box->addWidget(listView_, 1);
 
     records_ = new RecordController(this, QStringLiteral("MOLATANIM"), QStringLiteral("SIRA"), this);
@@ -64,22 +50,17 @@ Tfrmmolatanim::Tfrmmolatanim(QWidget* parent) : QDialog(parent)
     connect(records_, &RecordController::currentChanged, this, [this] {
         start_->tidy();
         end_->tidy();
-        const int row = listModel_->rowCountAll();
-        for (int r = 0; r < row; ++r)
-            if (listModel_->record(r).value(QStringLiteral("SIRA")).toString() == records_->currentKey().toString())
-                listView_->selectRow(r);
     });
+    definitioneditor::followCurrent(this, listView_, listModel_, records_);
 
-    records_->addNavigator(bar, {QStringLiteral("Ilk"), QStringLiteral("Önce"), QStringLiteral("Sonra"), QStringLiteral("Son")});
+    records_->addNavigator(bar, definitioneditor::shortNavigator());
     bar->addSeparator();
-    connect(bar->addAction(QStringLiteral("Yeni")), &QAction::triggered, this, [this] { yeni(); });
-    connect(bar->addAction(QStringLiteral("Kaydet")), &QAction::triggered, this, [this] { kaydet(); });
-    connect(bar->addAction(QStringLiteral("Sil")), &QAction::triggered, this, [this] { sil(); });
-    connect(bar->addAction(QStringLiteral("Çikis")), &QAction::triggered, this, &QDialog::close);
-
-    connect(listView_, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        runCommand(this, [&] { records_->locate(listModel_->record(i.row()).value(QStringLiteral("SIRA"))); });
-    });
+    definitioneditor::addCommands(bar, this,
+                                  {{QStringLiteral("Yeni"), [this] { yeni(); }},
+                                   {QStringLiteral("Kaydet"), [this] { kaydet(); }},
+                                   {QStringLiteral("Sil"), [this] { sil(); }},
+                                   {QStringLiteral("Çikis"), [this] { close(); }}});
+    definitioneditor::locateOnClick(this, listView_, listModel_, records_);
 
     Tdm::enableEnterToNext(this);
     timekeeping::applyLanguage(this);
@@ -97,28 +78,19 @@ void Tfrmmolatanim::refreshList()
 
 void Tfrmmolatanim::yeni()
 {
-    runCommand(this, [this] {
-        if (!records_->leaveRow()) return;
-        records_->startNew();
-        name_->setFocus();
-    });
+    definitioneditor::newRecord(this, records_, name_);
 }
 
 void Tfrmmolatanim::kaydet()
 {
-    runCommand(this, [this] {
-        if (!records_->hasRow()) return;
-        if (!records_->post()) return;
+    definitioneditor::saveRecord(this, records_, QStringLiteral("Bilgileri Kayıt Edildi"), definitioneditor::Commit::Later, [this] {
         start_->tidy();
         end_->tidy();
         refreshList();
-        msg::info(this, QStringLiteral("Bilgileri Kayıt Edildi"));
     });
 }
 
 void Tfrmmolatanim::sil()
 {
-    runCommand(this, [this] {
-        if (records_->deleteCurrent()) refreshList();
-    });
+    definitioneditor::deleteRecord(this, records_, definitioneditor::Commit::Later, [this] { refreshList(); });
 }

@@ -6,6 +6,7 @@
 #include "timekeepingscreens.h"
 #include "operatorcode.h"
 #include "patterns.h"
+#include "personnel/definitioneditor.h"
 #include "personnel/recordkit.h"
 #include "tfrmmolatanim.h"
 #include "timefields.h"
@@ -102,23 +103,14 @@ void finishGridEdit(QTableView* view)
 
 Tfrmpuantajparametre::Tfrmpuantajparametre(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Tfrmpuantajparametre"));
-    setWindowTitle(QStringLiteral("Puantaj ve Vardiya Tanim Tablosu"));
-    resize(1000, 640);
-    auto* box = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    box->addWidget(bar);
+    const auto [box, bar] = definitioneditor::makeFrame(this, QStringLiteral("Tfrmpuantajparametre"),
+                                                        QStringLiteral("Puantaj ve Vardiya Tanim Tablosu"), {1000, 640});
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     box->addWidget(split, 1);
 
     listModel_ = new ListModel({{QStringLiteral("Puantaj - Vardiya Adi"), QStringLiteral("ADI")}}, this);
-    listView_ = new QTableView(split);
-    listView_->setModel(listModel_);
-    listView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listView_->horizontalHeader()->setStretchLastSection(true);
+    listView_ = definitioneditor::listView(listModel_, split);
     listView_->setMinimumWidth(230);
     split->addWidget(listView_);
 
@@ -132,10 +124,8 @@ Tfrmpuantajparametre::Tfrmpuantajparametre(QWidget* parent) : QDialog(parent)
     rightBox->addWidget(upperPages, 1);
     auto* params = new QWidget(upperPages);
     auto* grid = new QGridLayout(params);
-    name_ = new QLineEdit(params);
-    name_->setMaxLength(100);
-    number_ = new QLineEdit(params);
-    number_->setMaximumWidth(70);
+    name_ = definitioneditor::nameField(params);
+    number_ = definitioneditor::numberField(params, 70);
     number_->installEventFilter(this);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(name_, 1);
@@ -204,9 +194,10 @@ Tfrmpuantajparametre::Tfrmpuantajparametre(QWidget* parent) : QDialog(parent)
     payrollView_->setItemDelegateForColumn(4, new timekeeping::ComboDelegate([] { return patterns::wageNames(); }, payrollView_));
     payrollBox->addWidget(payrollView_, 1);
     auto* payrollBar = sideBar(payrollPage);
-    connect(payrollBar->addAction(QStringLiteral("Ekle")), &QAction::triggered, this, [this] { bordroEkle(); });
-    connect(payrollBar->addAction(QStringLiteral("Kaydet")), &QAction::triggered, this, [this] { bordroKaydet(); });
-    connect(payrollBar->addAction(QStringLiteral("Sil")), &QAction::triggered, this, [this] { bordroSil(); });
+    definitioneditor::addCommands(payrollBar, this,
+                                  {{QStringLiteral("Ekle"), [this] { bordroEkle(); }},
+                                   {QStringLiteral("Kaydet"), [this] { bordroKaydet(); }},
+                                   {QStringLiteral("Sil"), [this] { bordroSil(); }}});
     payrollBox->addWidget(payrollBar);
     lowerPages_->addTab(payrollPage, QStringLiteral("Bordro Alanlari"));
 
@@ -227,10 +218,11 @@ Tfrmpuantajparametre::Tfrmpuantajparametre(QWidget* parent) : QDialog(parent)
     breakView_->setItemDelegateForColumn(3, breakTimes);
     breakBox->addWidget(breakView_, 1);
     auto* breakBar = sideBar(breakPage);
-    connect(breakBar->addAction(QStringLiteral("Ekle")), &QAction::triggered, this, [this] { molaEkle(); });
-    connect(breakBar->addAction(QStringLiteral("Kaydet")), &QAction::triggered, this, [this] { molaKaydet(); });
-    connect(breakBar->addAction(QStringLiteral("Sil")), &QAction::triggered, this, [this] { molaSil(); });
-    connect(breakBar->addAction(QStringLiteral("Mola Tanim")), &QAction::triggered, this, [this] { molaTanim(); });
+    definitioneditor::addCommands(breakBar, this,
+                                  {{QStringLiteral("Ekle"), [this] { molaEkle(); }},
+                                   {QStringLiteral("Kaydet"), [this] { molaKaydet(); }},
+                                   {QStringLiteral("Sil"), [this] { molaSil(); }},
+                                   {QStringLiteral("Mola Tanim"), [this] { molaTanim(); }}});
     breakBox->addWidget(breakBar);
     lowerPages_->addTab(breakPage, QStringLiteral("Molalar"));
 
@@ -263,10 +255,11 @@ Tfrmpuantajparametre::Tfrmpuantajparametre(QWidget* parent) : QDialog(parent)
     for (const auto& [caption, slot] : moves)
         connect(bar->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, slot);
     bar->addSeparator();
-    connect(bar->addAction(QStringLiteral("Yeni Kayit")), &QAction::triggered, this, [this] { yeniKayit(); });
-    connect(bar->addAction(QStringLiteral("Kaydet")), &QAction::triggered, this, [this] { kaydet(); });
-    connect(bar->addAction(QStringLiteral("Sil")), &QAction::triggered, this, [this] { sil(); });
-    connect(bar->addAction(QStringLiteral("Çikis")), &QAction::triggered, this, &QDialog::close);
+    definitioneditor::addCommands(bar, this,
+                                  {{QStringLiteral("Yeni Kayit"), [this] { yeniKayit(); }},
+                                   {QStringLiteral("Kaydet"), [this] { kaydet(); }},
+                                   {QStringLiteral("Sil"), [this] { sil(); }},
+                                   {QStringLiteral("Çikis"), [this] { close(); }}});
 
     Tdm::enableEnterToNext(this);
     timekeeping::applyLanguage(this);

@@ -3,6 +3,7 @@
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "timekeepingscreens.h"
+#include "personnel/definitioneditor.h"
 #include "personnel/recordkit.h"
 #include "timefields.h"
 
@@ -32,22 +33,16 @@ QStringList Tfrmvardiyatanim::dayKinds()
 
 Tfrmvardiyatanim::Tfrmvardiyatanim(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Tfrmvardiyatanim"));
-    setWindowTitle(QStringLiteral("Vardiya Tanimi"));
-    resize(720, 480);
-    auto* box = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    box->addWidget(bar);
+    const auto [box, bar] =
+        definitioneditor::makeFrame(this, QStringLiteral("Tfrmvardiyatanim"), QStringLiteral("Vardiya Tanimi"), {720, 480});
 
     pages_ = new QTabWidget(this);
     box->addWidget(pages_, 1);
 
     auto* shiftPage = new QWidget(pages_);
     auto* form = new QFormLayout(shiftPage);
-    number_ = new QLineEdit(shiftPage);
-    number_->setMaximumWidth(90);
-    name_ = new QLineEdit(shiftPage);
-    name_->setMaxLength(100);
+    number_ = definitioneditor::numberField(shiftPage, 90);
+    name_ = definitioneditor::nameField(shiftPage);
     note_ = new QPlainTextEdit(shiftPage);
     form->addRow(QStringLiteral("Sira"), number_);
     form->addRow(QStringLiteral("Adi"), name_);
@@ -82,28 +77,24 @@ Tfrmvardiyatanim::Tfrmvardiyatanim(QWidget* parent) : QDialog(parent)
                                                 rangeView_));
     rangeView_->setItemDelegateForColumn(3, new timekeeping::ComboDelegate([] { return dayKinds(); }, rangeView_));
     rangeBox->addWidget(rangeView_, 1);
-    connect(rangeBar->addAction(QStringLiteral("Yeni Kayit")), &QAction::triggered, this, [this] { detayYeni(); });
-    connect(rangeBar->addAction(QStringLiteral("Kaydet")), &QAction::triggered, this, [this] { detayKaydet(); });
-    connect(rangeBar->addAction(QStringLiteral("Kayit Sil")), &QAction::triggered, this, [this] { detaySil(); });
+    definitioneditor::addCommands(rangeBar, this,
+                                  {{QStringLiteral("Yeni Kayit"), [this] { detayYeni(); }},
+                                   {QStringLiteral("Kaydet"), [this] { detayKaydet(); }},
+                                   {QStringLiteral("Kayit Sil"), [this] { detaySil(); }}});
     pages_->addTab(rangePage, QStringLiteral("Vardiya Detay Tanim"));
 
     records_ = new RecordController(this, QStringLiteral("VARDIYATANIM"), QStringLiteral("SIRA"), this);
     records_->set().setOrder(QStringLiteral("SIRA"));
-    records_->fields().bind(QStringLiteral("SIRA"), number_, recordkit::FieldBinder::ReadOnly);
-    records_->fields().bind(QStringLiteral("TANIM"), name_);
-    records_->fields().bind(QStringLiteral("ACIKLAMA"), note_);
-    records_->check = [this](const recordkit::FieldBinder&) {
-        return note_->toPlainText().size() > 120 ? QStringLiteral("Açiklama en çok 120 karakter olabilir") : QString();
-    };
+    definitioneditor::bindNameAndNote(records_, number_, name_, note_);
     connect(records_, &RecordController::currentChanged, this, [this] { runCommand(this, [this] { loadRanges(); }); });
 
-    records_->addNavigator(bar, {QStringLiteral("Ilk Kayit"), QStringLiteral("Önceki kayit"), QStringLiteral("Sonraki Kayit"),
-                                 QStringLiteral("Son Kayit")});
+    records_->addNavigator(bar, definitioneditor::shiftNavigator());
     bar->addSeparator();
-    connect(bar->addAction(QStringLiteral("Yeni")), &QAction::triggered, this, [this] { yeni(); });
-    connect(bar->addAction(QStringLiteral("Kaydet")), &QAction::triggered, this, [this] { kaydet(); });
-    connect(bar->addAction(QStringLiteral("Kayit Sil")), &QAction::triggered, this, [this] { kayitSil(); });
-    connect(bar->addAction(QStringLiteral("Kapat")), &QAction::triggered, this, &QDialog::close);
+    definitioneditor::addCommands(bar, this,
+                                  {{QStringLiteral("Yeni"), [this] { yeni(); }},
+                                   {QStringLiteral("Kaydet"), [this] { kaydet(); }},
+                                   {QStringLiteral("Kayit Sil"), [this] { kayitSil(); }},
+                                   {QStringLiteral("Kapat"), [this] { close(); }}});
 
     Tdm::enableEnterToNext(this);
     timekeeping::applyLanguage(this);
@@ -135,31 +126,18 @@ void Tfrmvardiyatanim::finishRangeEdit()
 
 void Tfrmvardiyatanim::yeni()
 {
-    runCommand(this, [this] {
-        if (!records_->leaveRow()) return;
-        records_->startNew();
-        pages_->setCurrentIndex(0);
-        name_->setFocus();
-    });
+    definitioneditor::newRecord(this, records_, name_, {}, [this](qint64) { pages_->setCurrentIndex(0); });
 }
 
 void Tfrmvardiyatanim::kaydet()
 {
-    runCommand(this, [this] {
-        finishRangeEdit();
-        if (!records_->hasRow() || !records_->post()) return;
-        msg::info(this, QStringLiteral("Bilgiler Kayıt Edildi"));
-        dm->commit();
-    });
+    definitioneditor::saveRecord(this, records_, QStringLiteral("Bilgiler Kayıt Edildi"), definitioneditor::Commit::Now, {},
+                                 [this] { finishRangeEdit(); });
 }
 
 void Tfrmvardiyatanim::kayitSil()
 {
-    runCommand(this, [this] {
-        dm->commit();
-        if (!records_->deleteCurrent()) return;
-        dm->commit();
-    });
+    definitioneditor::deleteRecord(this, records_, definitioneditor::Commit::Now);
 }
 
 void Tfrmvardiyatanim::detayYeni()
