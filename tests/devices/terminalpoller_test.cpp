@@ -116,6 +116,20 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QDateTime at(int h, int m, int s = 0, const QDate& d = kDay) { return QDateTime(d, QTime(h, m, s)); }
+    // A pass a person makes on a terminal (code as Terminal::present takes it).
+    struct Pass {
+        Terminal& terminal;
+        int enrolNo;
+        QDateTime at;
+        int code = 1;
+    };
+    // Connect-all, the passes made in order, then one polling tick.
+    void connectAndPoll(std::initializer_list<Pass> passes)
+    {
+        poller->btnConnectClick();
+        for (const Pass& p : passes) p.terminal.present(p.enrolNo, p.at, p.code);
+        poller->pollTick();
+    }
     QStringList loads()
     {
         return Registry::instance().callsNamed({"LoadAttendanceLog", "LoadPassLog"});
@@ -191,12 +205,12 @@ TEST_F(PassRoadTest, LatenessGraceMarkInLaterSlotsAndDurationsInSlotOne)
     card(1, 11, "A");
     card(2, 12, "B");
     setting("GECLG", 5);
-    poller->btnConnectClick();
-    three.present(11, at(8, 5, 40));
-    three.present(12, at(8, 6, 0));
-    one.present(11, at(8, 5, 40, kDay.addDays(1)));
-    one.present(12, at(8, 6, 0, kDay.addDays(1)));
-    poller->pollTick();
+    connectAndPoll({
+        {three, 11, at(8, 5, 40)},
+        {three, 12, at(8, 6, 0)},
+        {one, 11, at(8, 5, 40, kDay.addDays(1))},
+        {one, 12, at(8, 6, 0, kDay.addDays(1))},
+    });
     QMap<QString, QString> gec;
     for (const Row& r : rows()) gec[r.cihaz + " " + r.adsoyad] = r.gec;
     EXPECT_EQ(gec.value("KAPI 3 A IŞIK"), "");
@@ -210,10 +224,10 @@ TEST_F(PassRoadTest, EarlyLeavingOnlyWhereTheDownloadAppliesIt)
     Terminal& one = terminal(1, "ZKSOFTWARE", kFinger, kOut);
     Terminal& two = terminal(2, "ZKSOFTWARE", kFinger, kOut);
     card(1, 11, "A");
-    poller->btnConnectClick();
-    one.present(11, at(17, 20));
-    two.present(11, at(16, 0));
-    poller->pollTick();
+    connectAndPoll({
+        {one, 11, at(17, 20)},
+        {two, 11, at(16, 0)},
+    });
     const auto r = rows();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].erken, "00:40:00");
@@ -248,9 +262,7 @@ TEST_F(PassRoadTest, ZkToggleUsesTheDayTurnTimeAndCountsTodayFromFourOClock)
         plan(1, "GECE", QTime(7, 0));
         for (const auto& [tipi, when] : c.before) earlier(1, tipi, when.date(), when.time());
         poller = std::make_unique<TerminalPoller>();
-        poller->btnConnectClick();
-        t.present(11, QDateTime(kDay, c.pass));
-        poller->pollTick();
+        connectAndPoll({{t, 11, QDateTime(kDay, c.pass)}});
         const auto r = rows();
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].tipi, c.expected);
@@ -266,13 +278,13 @@ TEST_F(PassRoadTest, SlotOneDropsARepeatedPassWithinTheHourAndFallsBackOnAnUnkno
     Terminal& t = terminal(1, "ZKSOFTWARE", kFinger, QString());
     card(1, 11, "A");
     earlier(1, kIn, kDay.addDays(-1), QTime(9, 0));
-    poller->btnConnectClick();
-    t.present(11, at(8, 0));
-    t.present(11, at(8, 45));
-    t.present(11, at(9, 0, 1));
-    t.present(11, at(0, 20, 0, kDay.addDays(1)));
-    t.present(11, at(0, 50, 0, kDay.addDays(1)));
-    poller->pollTick();
+    connectAndPoll({
+        {t, 11, at(8, 0)},
+        {t, 11, at(8, 45)},
+        {t, 11, at(9, 0, 1)},
+        {t, 11, at(0, 20, 0, kDay.addDays(1))},
+        {t, 11, at(0, 50, 0, kDay.addDays(1))},
+    });
     const auto r = rows();
     ASSERT_EQ(r.size(), 3u);
     // Each is the opposite of the one before.
@@ -291,12 +303,12 @@ TEST_F(PassRoadTest, CodeLimitPerFamilyAndSlot)
     Terminal& sb1 = terminal(3, "SMACKBIO", kFinger, kIn);
     card(1, 11, "A");
     card(2, 12, "B");
-    poller->btnConnectClick();
-    zk2.present(11, at(8, 0), 180000);
-    zk2.present(12, at(8, 0), 179999);
-    sb1.present(11, at(8, 0), 180000);
-    sb1.present(12, at(8, 0), 179999);
-    poller->pollTick();
+    connectAndPoll({
+        {zk2, 11, at(8, 0), 180000},
+        {zk2, 12, at(8, 0), 179999},
+        {sb1, 11, at(8, 0), 180000},
+        {sb1, 12, at(8, 0), 179999},
+    });
     QStringList written;
     for (const Row& r : rows()) written << r.cihaz + " " + r.adsoyad;
     EXPECT_EQ(written, (QStringList{"KAPI 2 B IŞIK", "KAPI 3 B IŞIK"}));
@@ -340,9 +352,7 @@ TEST_F(PassRoadTest, CardDownloadStoresWholeMinutesAndUsesTheMachineNumberTheRea
 TEST_F(PassRoadTest, CardTerminalHoldingOnlySkippedRecordsKeepsItsLog)
 {
     Terminal& t = terminal(1, "ZKSOFTWARE", kCard, kIn);
-    poller->btnConnectClick();
-    t.present(0, at(8, 0));
-    poller->pollTick();
+    connectAndPoll({{t, 0, at(8, 0)}});
     EXPECT_EQ(t.attendanceLog.size(), 1u);
     EXPECT_FALSE(Registry::instance().callsOf("CZKEM1").join(" ").contains("EraseAttendanceLog"));
 }
@@ -353,12 +363,12 @@ TEST_F(PassRoadTest, SmackbioCodeRuleAndLateAmount)
     Terminal& entry = terminal(3, "SMACKBIO", kFinger, kIn);
     card(1, 11, "A");
     card(2, 12, "B");
-    poller->btnConnectClick();
-    noDirection.present(11, at(9, 0), 1587);
-    noDirection.present(12, at(9, 0), 1);
-    entry.present(11, at(8, 10, 59, kDay.addDays(1)));
-    entry.present(12, at(8, 11, 0, kDay.addDays(1)));
-    poller->pollTick();
+    connectAndPoll({
+        {noDirection, 11, at(9, 0), 1587},
+        {noDirection, 12, at(9, 0), 1},
+        {entry, 11, at(8, 10, 59, kDay.addDays(1))},
+        {entry, 12, at(8, 11, 0, kDay.addDays(1))},
+    });
     const auto r = rows();
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0].tipi, kIn);
@@ -377,13 +387,13 @@ TEST_F(PassRoadTest, SmackbioToggleClearsTheEntryColumnsAndSlotOneGoesByYesterda
     plan(1, "GECE", QTime(7, 0));
     card(2, 12, "B");   // no plan
     earlier(1, kIn, kDay.addDays(-1), QTime(22, 0));
-    poller->btnConnectClick();
-    three.present(11, at(6, 30));
-    three.present(12, at(9, 0));
-    three.present(12, at(17, 0));
-    one.present(12, at(9, 0, 0, kDay.addDays(1)));
-    one.present(12, at(17, 0, 0, kDay.addDays(1)));
-    poller->pollTick();
+    connectAndPoll({
+        {three, 11, at(6, 30)},
+        {three, 12, at(9, 0)},
+        {three, 12, at(17, 0)},
+        {one, 12, at(9, 0, 0, kDay.addDays(1))},
+        {one, 12, at(17, 0, 0, kDay.addDays(1))},
+    });
     const auto r = rows();
     ASSERT_EQ(r.size(), 5u);
     // Slot 1 is read first: without a day-turn time, alternating against the last movement.
@@ -492,11 +502,11 @@ TEST_F(PassRoadTest, ReReadingTheSameLogWritesNoDuplicates)
     Terminal& zkT = terminal(1, "ZKSOFTWARE", kFinger, kIn);
     Terminal& sbT = terminal(2, "SMACKBIO", kFinger, kIn);
     card(1, 11, "A");
-    poller->btnConnectClick();
-    zkT.present(11, at(8, 0));
-    zkT.present(11, at(8, 0));   // the terminal hands the same pass twice
-    sbT.present(11, at(9, 0));
-    poller->pollTick();
+    connectAndPoll({
+        {zkT, 11, at(8, 0)},
+        {zkT, 11, at(8, 0)},   // the terminal hands the same pass twice
+        {sbT, 11, at(9, 0)},
+    });
     EXPECT_EQ(rows().size(), 2u);
     // The terminals hand everything over again.
     zkT.present(11, at(8, 0));
@@ -679,11 +689,11 @@ TEST_F(PassRoadTest, DatabaseErrorOnOneRowSkipsThatRecordOnly)
     card(1, 11, "A");
     card(2, 12, "B");
     card(3, 13, "C");
-    poller->btnConnectClick();
-    t.present(11, at(8, 0));
-    t.present(12, at(8, 1));
-    t.present(13, at(8, 2));
-    poller->pollTick();
+    connectAndPoll({
+        {t, 11, at(8, 0)},
+        {t, 12, at(8, 1)},
+        {t, 13, at(8, 2)},
+    });
     QStringList names;
     for (const Row& r : rows()) names << r.adsoyad;
     EXPECT_EQ(names, (QStringList{"A IŞIK", "C IŞIK"}));
