@@ -44,16 +44,9 @@ QList<BlockInserter::ColumnType> dailyColumns()
 QVariantList dailyValues(const Person& p, const QDate& day, const daycalc::DailyRow& r)
 {
     const std::optional<daycalc::Pattern>& plan = r.plan;
-    return {
-        QVariant(),   // SIRA: set when written
-        p.sira,
-        p.enrol,
-        p.name,
-        textOrNull(p.kurum),
-        textOrNull(p.departman),
-        textOrNull(p.bolum),
-        textOrNull(p.grubu),
-        textOrNull(p.servisi),
+    QVariantList values{QVariant()};   // SIRA: set when written
+    values << cardValues(p);
+    values << QVariantList{
         r.monthlyWage ? QVariant(*r.monthlyWage) : nullDouble(),
         day,
         plan ? textOrNull(plan->name) : textOrNull({}),
@@ -85,6 +78,7 @@ QVariantList dailyValues(const Person& p, const QDate& day, const daycalc::Daily
         plan ? QVariant(plan->wage) : nullDouble(),
         textOrNull(p.status),
     };
+    return values;
 }
 
 QString kindCondition(int kind)

@@ -22,6 +22,18 @@ QTime timeValue(const QVariant& v) { return v.isNull() ? QTime() : v.toTime(); }
 QVariant timeOrNull(const QTime& t) { return t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QTime)); }
 QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 QVariant doubleOrNull(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double)); }
+QVariantList cardValues(const Person& p)
+{
+    return {p.sira,
+            p.enrol,
+            p.name,
+            textOrNull(p.kurum),
+            textOrNull(p.departman),
+            textOrNull(p.bolum),
+            textOrNull(p.grubu),
+            textOrNull(p.servisi)};
+}
+
 QString reasonOf(const std::exception& e) { return QString::fromUtf8(e.what()).trimmed(); }
 
 void appendEnrolCondition(QString& sql, QVariantList& params, const QString& column, const std::optional<qint64>& from,

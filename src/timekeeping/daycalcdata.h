@@ -139,6 +139,9 @@ private:
 QVariant timeOrNull(const QTime& t);
 QVariant textOrNull(const QString& s);
 QVariant doubleOrNull(const std::optional<double>& v);
+// What a report row copies from the card: SIRA, enrol number, name and the five code lists
+// (PERSIRA, PERPARMAKIZINO, PERADSOYAD, KURUM, DEPARTMAN, BOLUM, GRUBU, SERVISI).
+QVariantList cardValues(const Person& p);
 // Why a person was left out of a run: the error's text.
 QString reasonOf(const std::exception& e);
 

@@ -152,16 +152,8 @@ RunResult runMonthlyReport(const MonthlyRunOptions& options, const Progress& pro
             for (int from = 0; from < dayCount; from += kDaysPerStatement) {
                 const int n = std::min(kDaysPerStatement, dayCount - from);
                 const bool last = from + n >= dayCount;
-                QVariantList values{from + 1,
-                                    p.sira,
-                                    p.enrol,
-                                    p.name,
-                                    textOrNull(p.kurum),
-                                    textOrNull(p.departman),
-                                    textOrNull(p.bolum),
-                                    textOrNull(p.grubu),
-                                    textOrNull(p.servisi),
-                                    days[from]};
+                QVariantList values{from + 1};
+                values << cardValues(p) << days[from];
                 for (int j = from; j < from + n; ++j) values << dayRows[size_t(j)];
                 if (last) values << chart;
                 QSqlQuery& q = statement(n, last);
