@@ -94,6 +94,26 @@ void addCommands(QToolBar* bar, QObject* context, const std::vector<Command>& co
     }
 }
 
+void addEditCommands(QToolBar* bar, QDialog* screen, const QStringList& captions, const std::function<void()>& onNew,
+                     const std::function<void()>& onSave, const std::function<void()>& onDelete)
+{
+    bar->addSeparator();
+    addCommands(bar, screen,
+                {{captions.value(0), onNew}, {captions.value(1), onSave}, {captions.value(2), onDelete},
+                 {captions.value(3), [screen] { screen->close(); }}});
+}
+
+void openRecords(QWidget* screen, recordkit::RecordController* records, const std::function<void(QWidget*)>& translate,
+                 const std::function<void()>& loaded)
+{
+    Tdm::enableEnterToNext(screen);
+    if (translate) translate(screen);
+    runCommand(screen, [&] {
+        records->reload();
+        if (loaded) loaded();
+    });
+}
+
 void bindNameAndNote(recordkit::RecordController* records, QLineEdit* number, QLineEdit* name, QPlainTextEdit* note)
 {
     records->fields().bind(kKey, number, recordkit::FieldBinder::ReadOnly);

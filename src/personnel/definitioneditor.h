@@ -63,6 +63,15 @@ struct Command {
     std::function<void()> run;
 };
 void addCommands(QToolBar* bar, QObject* context, const std::vector<Command>& commands);
+// After a separator, the four commands of an editor: new, save and delete, and the last
+// caption closes the screen.
+void addEditCommands(QToolBar* bar, QDialog* screen, const QStringList& captions, const std::function<void()>& onNew,
+                     const std::function<void()>& onSave, const std::function<void()>& onDelete);
+
+// Opens the records of a screen: Enter moves on to the next control, translate (the screen's
+// language) runs, then, as one command, the records are selected and loaded runs.
+void openRecords(QWidget* screen, recordkit::RecordController* records, const std::function<void(QWidget*)>& translate,
+                 const std::function<void()>& loaded);
 
 // Binds the row number (SIRA, read-only), the name (TANIM) and the note (ACIKLAMA) of a
 // shift or shift group; a note longer than 120 characters is refused.

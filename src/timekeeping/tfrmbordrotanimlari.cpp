@@ -74,12 +74,8 @@ Tfrmbordrotanimlari::Tfrmbordrotanimlari(QWidget* parent) : QDialog(parent)
     definitioneditor::locateOnClick(this, listView_, listModel_, records_);
 
     records_->addNavigator(bar);
-    bar->addSeparator();
-    definitioneditor::addCommands(bar, this,
-                                  {{QStringLiteral("Yeni Kayit"), [this] { yeniKayit(); }},
-                                   {QStringLiteral("Kaydet"), [this] { kaydet(); }},
-                                   {QStringLiteral("Sil"), [this] { sil(); }},
-                                   {QStringLiteral("Çikis"), [this] { close(); }}});
+    definitioneditor::addEditCommands(bar, this, {QStringLiteral("Yeni Kayit"), QStringLiteral("Kaydet"), QStringLiteral("Sil"), QStringLiteral("Çikis")},
+                                      [this] { yeniKayit(); }, [this] { kaydet(); }, [this] { sil(); });
 
     timekeeping::applyLanguage(this);
     runCommand(this, [this] {

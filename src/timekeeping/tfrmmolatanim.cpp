@@ -54,18 +54,11 @@ Tfrmmolatanim::Tfrmmolatanim(QWidget* parent) : QDialog(parent)
     definitioneditor::followCurrent(this, listView_, listModel_, records_);
 
     records_->addNavigator(bar, definitioneditor::shortNavigator());
-    bar->addSeparator();
-    definitioneditor::addCommands(bar, this,
-                                  {{QStringLiteral("Yeni"), [this] { yeni(); }},
-                                   {QStringLiteral("Kaydet"), [this] { kaydet(); }},
-                                   {QStringLiteral("Sil"), [this] { sil(); }},
-                                   {QStringLiteral("Çikis"), [this] { close(); }}});
+    definitioneditor::addEditCommands(bar, this, {QStringLiteral("Yeni"), QStringLiteral("Kaydet"), QStringLiteral("Sil"), QStringLiteral("Çikis")},
+                                      [this] { yeni(); }, [this] { kaydet(); }, [this] { sil(); });
     definitioneditor::locateOnClick(this, listView_, listModel_, records_);
 
-    Tdm::enableEnterToNext(this);
-    timekeeping::applyLanguage(this);
-    runCommand(this, [this] {
-        records_->reload();
+    definitioneditor::openRecords(this, records_, timekeeping::applyLanguage, [this] {
         refreshList();
         if (records_->set().isEmpty()) records_->startNew();
     });

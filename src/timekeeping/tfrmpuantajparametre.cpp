@@ -254,12 +254,8 @@ Tfrmpuantajparametre::Tfrmpuantajparametre(QWidget* parent) : QDialog(parent)
         {"Son Kayit", &Tfrmpuantajparametre::sonKayit}};
     for (const auto& [caption, slot] : moves)
         connect(bar->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, slot);
-    bar->addSeparator();
-    definitioneditor::addCommands(bar, this,
-                                  {{QStringLiteral("Yeni Kayit"), [this] { yeniKayit(); }},
-                                   {QStringLiteral("Kaydet"), [this] { kaydet(); }},
-                                   {QStringLiteral("Sil"), [this] { sil(); }},
-                                   {QStringLiteral("Çikis"), [this] { close(); }}});
+    definitioneditor::addEditCommands(bar, this, {QStringLiteral("Yeni Kayit"), QStringLiteral("Kaydet"), QStringLiteral("Sil"), QStringLiteral("Çikis")},
+                                      [this] { yeniKayit(); }, [this] { kaydet(); }, [this] { sil(); });
 
     Tdm::enableEnterToNext(this);
     timekeeping::applyLanguage(this);

@@ -42,20 +42,11 @@ Tfrmvardiyagrup::Tfrmvardiyagrup(QWidget* parent) : QDialog(parent)
     definitioneditor::bindNameAndNote(records_, number_, name_, note_);
 
     records_->addNavigator(bar, definitioneditor::shiftNavigator());
-    bar->addSeparator();
-    definitioneditor::addCommands(bar, this,
-                                  {{QStringLiteral("Yeni"), [this] { yeni(); }},
-                                   {QStringLiteral("Kaydet"), [this] { kaydet(); }},
-                                   {QStringLiteral("Kayit Sil"), [this] { kayitSil(); }},
-                                   {QStringLiteral("Kapat"), [this] { close(); }}});
+    definitioneditor::addEditCommands(bar, this, {QStringLiteral("Yeni"), QStringLiteral("Kaydet"), QStringLiteral("Kayit Sil"), QStringLiteral("Kapat")},
+                                      [this] { yeni(); }, [this] { kaydet(); }, [this] { kayitSil(); });
     definitioneditor::locateOnClick(this, listView_, listModel_, records_);
 
-    Tdm::enableEnterToNext(this);
-    timekeeping::applyLanguage(this);
-    runCommand(this, [this] {
-        records_->reload();
-        refreshList();
-    });
+    definitioneditor::openRecords(this, records_, timekeeping::applyLanguage, [this] { refreshList(); });
 }
 
 void Tfrmvardiyagrup::refreshList()

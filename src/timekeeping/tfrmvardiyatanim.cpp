@@ -89,19 +89,10 @@ Tfrmvardiyatanim::Tfrmvardiyatanim(QWidget* parent) : QDialog(parent)
     connect(records_, &RecordController::currentChanged, this, [this] { runCommand(this, [this] { loadRanges(); }); });
 
     records_->addNavigator(bar, definitioneditor::shiftNavigator());
-    bar->addSeparator();
-    definitioneditor::addCommands(bar, this,
-                                  {{QStringLiteral("Yeni"), [this] { yeni(); }},
-                                   {QStringLiteral("Kaydet"), [this] { kaydet(); }},
-                                   {QStringLiteral("Kayit Sil"), [this] { kayitSil(); }},
-                                   {QStringLiteral("Kapat"), [this] { close(); }}});
+    definitioneditor::addEditCommands(bar, this, {QStringLiteral("Yeni"), QStringLiteral("Kaydet"), QStringLiteral("Kayit Sil"), QStringLiteral("Kapat")},
+                                      [this] { yeni(); }, [this] { kaydet(); }, [this] { kayitSil(); });
 
-    Tdm::enableEnterToNext(this);
-    timekeeping::applyLanguage(this);
-    runCommand(this, [this] {
-        records_->reload();
-        loadRanges();
-    });
+    definitioneditor::openRecords(this, records_, timekeeping::applyLanguage, [this] { loadRanges(); });
 }
 
 void Tfrmvardiyatanim::loadRanges()
