@@ -3,6 +3,8 @@
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "personnel/recordkit.h"
+#include "personnel/tfrmkartarama.h"
+#include "reports/tfrpreviewform.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -156,5 +158,39 @@ reportrun::Progress progressOn(QProgressBar* bar)
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
 }
+
+ReportScreen::ReportScreen(QWidget* parent, const QString& objectName, const QString& title) : QDialog(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    kind_ = dm ? dm->ReportKind : 1;
+    cardSearch = [] { return ShowCardSearch(); };
+    preview = [](QWidget* p, const report::ReportDocument& doc) { report::showReport(p, doc); };
+
+    tabs_ = new QTabWidget(this);
+    form_ = addQueryPage(tabs_);
+    const CardRow cards = addCardRow(form_);
+    enrolFrom_ = cards.from;
+    enrolTo_ = cards.to;
+    connect(cards.searchFrom, &QPushButton::clicked, this, &ReportScreen::searchFirstCard);
+    connect(cards.searchTo, &QPushButton::clicked, this, &ReportScreen::searchSecondCard);
+}
+
+void ReportScreen::addCommonRows()
+{
+    addWindowRow(form_, &w1_, &w2_);
+    status_ = addStatusRow(form_);
+    order_ = addOrderRow(form_);
+    addCodeListRows(form_, lists_);
+}
+
+void ReportScreen::finishLayout()
+{
+    QPushButton* run = finishScreen(this, tabs_, &progress_);
+    connect(run, &QPushButton::clicked, this, &ReportScreen::runReport);
+}
+
+void ReportScreen::searchFirstCard() { fillCardNumber(cardSearch, enrolFrom_); }
+void ReportScreen::searchSecondCard() { fillCardNumber(cardSearch, enrolTo_); }
 
 } // namespace reportscreens

@@ -2,15 +2,16 @@
 // What the daily and the monthly report screens share: the parts of their query page (the
 // card numbers, the entry window, status, order and the five code lists), the buttons under
 // it, reading the enrol-number edits and the card search, and the progress of a run.
+#include "reports/reportdocument.h"
 #include "timekeeping/daycalcdata.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-class QDialog;
 class QFormLayout;
 class QLineEdit;
 class QProgressBar;
@@ -78,4 +79,54 @@ void readCodeLists(QComboBox* const lists[5], To& t)
     t.grubu = lists[3]->currentText();
     t.servisi = lists[4]->currentText();
 }
+} // namespace reportscreens
+
+namespace reportscreens {
+// The part of a report screen both screens have alike: the card search and preview a test
+// replaces, the "Sorgu Ekrani" page with the card numbers, the entry window, status, order
+// and code lists, the progress bar and "Rapor Al" / "Vazgeç". The screen adds its date rows
+// between the card numbers and the rest, and its own run.
+class ReportScreen : public QDialog {
+    Q_OBJECT
+public:
+    // Replaced by tests: the card search (returns a card's SIRA, 0 for none) and the preview.
+    std::function<int()> cardSearch;
+    std::function<void(QWidget*, const report::ReportDocument&)> preview;
+
+    QLineEdit* enrolFromEdit() const { return enrolFrom_; }
+    QLineEdit* enrolToEdit() const { return enrolTo_; }
+    QTimeEdit* windowFromEdit() const { return w1_; }
+    QTimeEdit* windowToEdit() const { return w2_; }
+    QComboBox* statusBox() const { return status_; }
+    QComboBox* orderBox() const { return order_; }
+    QComboBox* listBox(int i) const { return lists_[i]; }   // 0 Kurum … 4 Servisi
+    int reportKind() const { return kind_; }
+    const reportrun::RunResult& lastRun() const { return lastRun_; }
+
+public slots:
+    void searchFirstCard();    // the first card-search button
+    void searchSecondCard();
+    virtual void runReport() = 0;   // "Rapor Al"
+
+protected:
+    // Sets the name and title, reads dm->ReportKind and adds the "Kart/Parmak No" row.
+    ReportScreen(QWidget* parent, const QString& objectName, const QString& title);
+    // The rows after the dates: entry window, status, order and the five code lists.
+    void addCommonRows();
+    // The tabs, the progress bar and the buttons.
+    void finishLayout();
+
+    QTabWidget* tabs_;
+    QFormLayout* form_;
+    QLineEdit* enrolFrom_;
+    QLineEdit* enrolTo_;
+    QTimeEdit* w1_;
+    QTimeEdit* w2_;
+    QComboBox* status_;
+    QComboBox* order_;
+    QComboBox* lists_[5];
+    QProgressBar* progress_;
+    int kind_ = 1;
+    reportrun::RunResult lastRun_;
+};
 } // namespace reportscreens

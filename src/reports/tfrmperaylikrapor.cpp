@@ -3,24 +3,15 @@
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "personnel/recordkit.h"
-#include "personnel/tfrmkartarama.h"
 #include "reports/reportcompany.h"
-#include "reports/tfrmperaylikrapor_layouts.h"
 #include "reports/reportscreenkit.h"
-#include "reports/tfrpreviewform.h"
+#include "reports/tfrmperaylikrapor_layouts.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QTimeEdit>
-#include <QVBoxLayout>
 
 std::function<void(QWidget*)>& Tfrmperaylikrapor::translateHook()
 {
@@ -28,23 +19,9 @@ std::function<void(QWidget*)>& Tfrmperaylikrapor::translateHook()
     return hook;
 }
 
-Tfrmperaylikrapor::Tfrmperaylikrapor(QWidget* parent) : QDialog(parent)
+Tfrmperaylikrapor::Tfrmperaylikrapor(QWidget* parent)
+    : ReportScreen(parent, QStringLiteral("Tfrmperaylikrapor"), QStringLiteral("Personel Sorgula"))
 {
-    setObjectName(QStringLiteral("Tfrmperaylikrapor"));
-    setWindowTitle(QStringLiteral("Personel Sorgula"));
-    kind_ = dm ? dm->ReportKind : 1;
-    cardSearch = [] { return ShowCardSearch(); };
-    preview = [](QWidget* p, const report::ReportDocument& doc) { report::showReport(p, doc); };
-
-    auto* tabs = new QTabWidget(this);
-    QFormLayout* form = reportscreens::addQueryPage(tabs);
-
-    const reportscreens::CardRow cards = reportscreens::addCardRow(form);
-    enrolFrom_ = cards.from;
-    enrolTo_ = cards.to;
-    connect(cards.searchFrom, &QPushButton::clicked, this, &Tfrmperaylikrapor::searchFirstCard);
-    connect(cards.searchTo, &QPushButton::clicked, this, &Tfrmperaylikrapor::searchSecondCard);
-
     const QDate today = QDate::currentDate();
     auto* dates = new QHBoxLayout;
     first_ = new QDateEdit(QDate(today.year(), today.month(), 1));
@@ -54,21 +31,14 @@ Tfrmperaylikrapor::Tfrmperaylikrapor(QWidget* parent) : QDialog(parent)
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         dates->addWidget(d);
     }
-    form->addRow(QStringLiteral("Tarih"), dates);
+    form_->addRow(QStringLiteral("Tarih"), dates);
 
-    reportscreens::addWindowRow(form, &w1_, &w2_);
-    status_ = reportscreens::addStatusRow(form);
-    order_ = reportscreens::addOrderRow(form);
-    reportscreens::addCodeListRows(form, lists_);
+    addCommonRows();
 
-    QPushButton* run = reportscreens::finishScreen(this, tabs, &progress_);
-    connect(run, &QPushButton::clicked, this, &Tfrmperaylikrapor::runReport);
+    finishLayout();
 
     if (translateHook()) translateHook()(this);
 }
-
-void Tfrmperaylikrapor::searchFirstCard() { reportscreens::fillCardNumber(cardSearch, enrolFrom_); }
-void Tfrmperaylikrapor::searchSecondCard() { reportscreens::fillCardNumber(cardSearch, enrolTo_); }
 
 void Tfrmperaylikrapor::runReport()
 {

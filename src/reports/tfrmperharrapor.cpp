@@ -3,24 +3,14 @@
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "personnel/recordkit.h"
-#include "personnel/tfrmkartarama.h"
 #include "reports/reportcompany.h"
 #include "reports/tfrmperharrapor_layouts.h"
-#include "reports/tfrpreviewform.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QIntValidator>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSqlQuery>
-#include <QTabWidget>
 #include <QTimeEdit>
-#include <QVBoxLayout>
 
 std::function<void(QWidget*)>& Tfrmperharrapor::translateHook()
 {
@@ -28,32 +18,15 @@ std::function<void(QWidget*)>& Tfrmperharrapor::translateHook()
     return hook;
 }
 
-Tfrmperharrapor::Tfrmperharrapor(QWidget* parent) : QDialog(parent)
+Tfrmperharrapor::Tfrmperharrapor(QWidget* parent)
+    : ReportScreen(parent, QStringLiteral("Tfrmperharrapor"), QStringLiteral("Personel Hareket Raporlari"))
 {
-    setObjectName(QStringLiteral("Tfrmperharrapor"));
-    setWindowTitle(QStringLiteral("Personel Hareket Raporlari"));
-    kind_ = dm ? dm->ReportKind : 1;
-    cardSearch = [] { return ShowCardSearch(); };
-    preview = [](QWidget* p, const report::ReportDocument& doc) { report::showReport(p, doc); };
-
-    auto* tabs = new QTabWidget(this);
-    QFormLayout* form = reportscreens::addQueryPage(tabs);
-
-    const reportscreens::CardRow cards = reportscreens::addCardRow(form);
-    enrolFrom_ = cards.from;
-    enrolTo_ = cards.to;
-    connect(cards.searchFrom, &QPushButton::clicked, this, &Tfrmperharrapor::searchFirstCard);
-    connect(cards.searchTo, &QPushButton::clicked, this, &Tfrmperharrapor::searchSecondCard);
-
     day_ = new QDateEdit(QDate::currentDate());
     day_->setCalendarPopup(true);
     day_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    form->addRow(QStringLiteral("Tarih"), day_);
+    form_->addRow(QStringLiteral("Tarih"), day_);
 
-    reportscreens::addWindowRow(form, &w1_, &w2_);
-    status_ = reportscreens::addStatusRow(form);
-    order_ = reportscreens::addOrderRow(form);
-    reportscreens::addCodeListRows(form, lists_);
+    addCommonRows();
     terminal_ = new QComboBox;
     terminal_->addItem(QString());
     {
@@ -61,16 +34,12 @@ Tfrmperharrapor::Tfrmperharrapor(QWidget* parent) : QDialog(parent)
         while (q.next())
             if (!q.value(0).toString().isEmpty()) terminal_->addItem(q.value(0).toString());
     }
-    form->addRow(QStringLiteral("Cihaz Adi"), terminal_);
+    form_->addRow(QStringLiteral("Cihaz Adi"), terminal_);
 
-    QPushButton* run = reportscreens::finishScreen(this, tabs, &progress_);
-    connect(run, &QPushButton::clicked, this, &Tfrmperharrapor::runReport);
+    finishLayout();
 
     if (translateHook()) translateHook()(this);
 }
-
-void Tfrmperharrapor::searchFirstCard() { reportscreens::fillCardNumber(cardSearch, enrolFrom_); }
-void Tfrmperharrapor::searchSecondCard() { reportscreens::fillCardNumber(cardSearch, enrolTo_); }
 
 reportrun::DailySelection Tfrmperharrapor::selection() const
 {
