@@ -1,4 +1,6 @@
 #pragma once
+#include "passrules.h"
+
 #include <QString>
 
 // Rules of the terminal table: plain functions of values.
@@ -12,8 +14,9 @@ inline const QString kCardReader = QStringLiteral("Kart Okuyucu");
 inline const QString kEthernet = QStringLiteral("Ethernet");
 inline const QString kSerial = QStringLiteral("Comm Port");
 inline const QString kUsb = QStringLiteral("USB");
-inline const QString kEntry = QStringLiteral("Giriş");
-inline const QString kExit = QStringLiteral("Çıkış");
+// The directions are the movement types a pass becomes.
+using passrules::kEntry;
+using passrules::kExit;
 inline const QString kToggle = QStringLiteral("Giriş / Çıkış");
 inline const QString kToggleAscii = QStringLiteral("Giris / Çikis");
 inline const QString kLinked = QStringLiteral("Bağlandı");
