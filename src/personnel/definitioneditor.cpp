@@ -114,6 +114,11 @@ void openRecords(QWidget* screen, recordkit::RecordController* records, const st
     });
 }
 
+void bindColumns(recordkit::FieldBinder& fields, const std::vector<std::pair<QString, QWidget*>>& columns)
+{
+    for (const auto& [column, control] : columns) fields.bind(column, control);
+}
+
 void bindNameAndNote(recordkit::RecordController* records, QLineEdit* number, QLineEdit* name, QPlainTextEdit* note)
 {
     records->fields().bind(kKey, number, recordkit::FieldBinder::ReadOnly);

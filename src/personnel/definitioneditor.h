@@ -24,6 +24,7 @@ class QVBoxLayout;
 class QWidget;
 
 namespace recordkit {
+class FieldBinder;
 class ListModel;
 class RecordController;
 }
@@ -72,6 +73,9 @@ void addEditCommands(QToolBar* bar, QDialog* screen, const QStringList& captions
 // language) runs, then, as one command, the records are selected and loaded runs.
 void openRecords(QWidget* screen, recordkit::RecordController* records, const std::function<void(QWidget*)>& translate,
                  const std::function<void()>& loaded);
+
+// Binds each column to its control (without options).
+void bindColumns(recordkit::FieldBinder& fields, const std::vector<std::pair<QString, QWidget*>>& columns);
 
 // Binds the row number (SIRA, read-only), the name (TANIM) and the note (ACIKLAMA) of a
 // shift or shift group; a note longer than 120 characters is refused.

@@ -102,18 +102,12 @@ Tfrmperizin::Tfrmperizin(QWidget* parent) : QDialog(parent)
 
     recordkit::FieldBinder& f = records_->fields();
     f.setTable(QStringLiteral("IZIN"));
-    f.bind(QStringLiteral("TARIHI"), date_);
-    f.bind(QStringLiteral("PERSONELNO"), personNo_);
-    f.bind(QStringLiteral("PERSONELSIRA"), personSira_);
-    f.bind(QStringLiteral("ADSOYAD"), nameEdit_);
-    f.bind(QStringLiteral("BASTAR"), first_);
-    f.bind(QStringLiteral("BITTAR"), last_);
-    f.bind(QStringLiteral("BASSAAT"), startTime_);
-    f.bind(QStringLiteral("BITSAAT"), endTime_);
-    f.bind(QStringLiteral("IZIN"), type_);
-    f.bind(QStringLiteral("IZINADRESI"), address_);
-    f.bind(QStringLiteral("IZINTEL"), phone_);
-    f.bind(QStringLiteral("ACIKLAMA"), note_);
+    definitioneditor::bindColumns(f, {{QStringLiteral("TARIHI"), date_}, {QStringLiteral("PERSONELNO"), personNo_},
+                                      {QStringLiteral("PERSONELSIRA"), personSira_}, {QStringLiteral("ADSOYAD"), nameEdit_},
+                                      {QStringLiteral("BASTAR"), first_}, {QStringLiteral("BITTAR"), last_},
+                                      {QStringLiteral("BASSAAT"), startTime_}, {QStringLiteral("BITSAAT"), endTime_},
+                                      {QStringLiteral("IZIN"), type_}, {QStringLiteral("IZINADRESI"), address_},
+                                      {QStringLiteral("IZINTEL"), phone_}, {QStringLiteral("ACIKLAMA"), note_}});
 
     photo_ = new recordkit::PhotoPanel(this);
     photo_->setMinimumSize(160, 200);

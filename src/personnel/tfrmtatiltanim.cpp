@@ -51,9 +51,8 @@ Tfrmtatiltanim::Tfrmtatiltanim(QWidget* parent) : QDialog(parent)
 
     recordkit::FieldBinder& f = records_->fields();
     f.setTable(QStringLiteral("TATIL"));
-    f.bind(QStringLiteral("TATILADI"), name_);
-    f.bind(QStringLiteral("TATILTIPI"), kind_);
-    f.bind(QStringLiteral("GUNLUK"), daily_);
+    definitioneditor::bindColumns(f, {{QStringLiteral("TATILADI"), name_}, {QStringLiteral("TATILTIPI"), kind_},
+                                      {QStringLiteral("GUNLUK"), daily_}});
     f.bind(QStringLiteral("SIRA"), number_, recordkit::FieldBinder::ReadOnly);
 
     grid_ = new recordkit::ListModel({{QStringLiteral("Sira"), QStringLiteral("SIRA")},

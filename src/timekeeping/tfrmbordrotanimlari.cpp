@@ -64,12 +64,9 @@ Tfrmbordrotanimlari::Tfrmbordrotanimlari(QWidget* parent) : QDialog(parent)
     records_->set().setOrder(QStringLiteral("KOD, SIRA"));
     auto& f = records_->fields();
     f.bind(QStringLiteral("SIRA"), number_, recordkit::FieldBinder::ReadOnly);
-    f.bind(QStringLiteral("KOD"), code_);
-    f.bind(QStringLiteral("ACIKLAMA"), name_);
-    f.bind(QStringLiteral("GUN"), days_);
-    f.bind(QStringLiteral("SAAT"), hours_);
-    f.bind(QStringLiteral("UCRET"), wage_);
-    f.bind(QStringLiteral("BORDROTIPI"), type_);
+    definitioneditor::bindColumns(f, {{QStringLiteral("KOD"), code_}, {QStringLiteral("ACIKLAMA"), name_},
+                                      {QStringLiteral("GUN"), days_}, {QStringLiteral("SAAT"), hours_},
+                                      {QStringLiteral("UCRET"), wage_}, {QStringLiteral("BORDROTIPI"), type_}});
     definitioneditor::followCurrent(this, listView_, listModel_, records_);
     definitioneditor::locateOnClick(this, listView_, listModel_, records_);
 

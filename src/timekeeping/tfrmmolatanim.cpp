@@ -43,9 +43,8 @@ Tfrmmolatanim::Tfrmmolatanim(QWidget* parent) : QDialog(parent)
     records_->set().setOrder(QStringLiteral("SIRA"));
     auto& f = records_->fields();
     f.bind(QStringLiteral("SIRA"), number_, recordkit::FieldBinder::ReadOnly);
-    f.bind(QStringLiteral("MOLAADI"), name_);
-    f.bind(QStringLiteral("MOLABAS"), start_);
-    f.bind(QStringLiteral("MOLABIT"), end_);
+    definitioneditor::bindColumns(f, {{QStringLiteral("MOLAADI"), name_}, {QStringLiteral("MOLABAS"), start_},
+                                      {QStringLiteral("MOLABIT"), end_}});
     records_->check = [this](const recordkit::FieldBinder&) { return timekeeping::checkTimeFields({start_, end_}); };
     connect(records_, &RecordController::currentChanged, this, [this] {
         start_->tidy();
