@@ -162,4 +162,9 @@ void deleteRecord(QWidget* screen, recordkit::RecordController* records, Commit 
     });
 }
 
+void ListScreen::refreshList()
+{
+    listModel_->select(listQuery_);
+}
+
 } // namespace definitioneditor

@@ -5,6 +5,7 @@
 // "Kaydet" and "Sil" commands over a RecordController. Each command runs as one command of
 // the data module (a failure undoes its own changes and is shown).
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,6 @@
 #include <vector>
 
 class QAbstractItemModel;
-class QDialog;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
@@ -98,5 +98,27 @@ void saveRecord(QWidget* screen, recordkit::RecordController* records, const QSt
 // Commit::Now the transaction is committed before the question and after the delete.
 void deleteRecord(QWidget* screen, recordkit::RecordController* records, Commit commit,
                   const std::function<void()>& deleted = {});
+
+// A definition screen over one table keyed on SIRA: its records, the row-number and name
+// fields, and the read-only list of the table's rows (selected by the list query).
+class ListScreen : public QDialog {
+    Q_OBJECT
+public:
+    recordkit::RecordController& records() { return *records_; }
+    QLineEdit* nameEdit() const { return name_; }
+    QLineEdit* numberEdit() const { return number_; }
+    QTableView* list() const { return listView_; }
+
+protected:
+    explicit ListScreen(QWidget* parent) : QDialog(parent) {}
+    // Selects the rows of the list again with listQuery_.
+    void refreshList();
+    QString listQuery_;
+    recordkit::RecordController* records_ = nullptr;
+    recordkit::ListModel* listModel_ = nullptr;
+    QTableView* listView_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QLineEdit* number_ = nullptr;
+};
 
 } // namespace definitioneditor

@@ -21,8 +21,9 @@
 using recordkit::ListModel;
 using recordkit::RecordController;
 
-Tfrmbordrotanimlari::Tfrmbordrotanimlari(QWidget* parent) : QDialog(parent)
+Tfrmbordrotanimlari::Tfrmbordrotanimlari(QWidget* parent) : ListScreen(parent)
 {
+    listQuery_ = QStringLiteral("SELECT SIRA, KOD, ACIKLAMA, GUN, SAAT, UCRET, BORDROTIPI FROM BORDROTANIM ORDER BY KOD, SIRA");
     const auto [box, bar] =
         definitioneditor::makeFrame(this, QStringLiteral("Tfrmbordrotanimlari"), QStringLiteral("Bordro Tanimlari"), {760, 500});
 
@@ -97,11 +98,6 @@ bool Tfrmbordrotanimlari::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void Tfrmbordrotanimlari::refreshList()
-{
-    listModel_->select(QStringLiteral("SELECT SIRA, KOD, ACIKLAMA, GUN, SAAT, UCRET, BORDROTIPI FROM BORDROTANIM ORDER BY KOD, SIRA"));
 }
 
 void Tfrmbordrotanimlari::yeniKayit()

@@ -16,8 +16,9 @@ using recordkit::ListModel;
 using recordkit::RecordController;
 using timekeeping::TimeField;
 
-Tfrmmolatanim::Tfrmmolatanim(QWidget* parent) : QDialog(parent)
+Tfrmmolatanim::Tfrmmolatanim(QWidget* parent) : ListScreen(parent)
 {
+    listQuery_ = QStringLiteral("SELECT SIRA, MOLAADI, MOLABAS, MOLABIT FROM MOLATANIM ORDER BY SIRA");
     const auto [box, bar] = definitioneditor::makeFrame(this, QStringLiteral("Tfrmmolatanim"), QStringLiteral("Mola Tanim"), {560, 420});
 
     auto* form = new QFormLayout;
@@ -61,11 +62,6 @@ Tfrmmolatanim::Tfrmmolatanim(QWidget* parent) : QDialog(parent)
         refreshList();
         if (records_->set().isEmpty()) records_->startNew();
     });
-}
-
-void Tfrmmolatanim::refreshList()
-{
-    listModel_->select(QStringLiteral("SELECT SIRA, MOLAADI, MOLABAS, MOLABIT FROM MOLATANIM ORDER BY SIRA"));
 }
 
 void Tfrmmolatanim::yeni()

@@ -15,8 +15,9 @@
 using recordkit::ListModel;
 using recordkit::RecordController;
 
-Tfrmvardiyagrup::Tfrmvardiyagrup(QWidget* parent) : QDialog(parent)
+Tfrmvardiyagrup::Tfrmvardiyagrup(QWidget* parent) : ListScreen(parent)
 {
+    listQuery_ = QStringLiteral("SELECT SIRA, TANIM, ACIKLAMA FROM VARDIYAGRUPTANIM ORDER BY SIRA");
     const auto [box, bar] =
         definitioneditor::makeFrame(this, QStringLiteral("Tfrmvardiyagrup"), QStringLiteral("Vardiya Grup Tanim"), {620, 460});
 
@@ -47,11 +48,6 @@ Tfrmvardiyagrup::Tfrmvardiyagrup(QWidget* parent) : QDialog(parent)
     definitioneditor::locateOnClick(this, listView_, listModel_, records_);
 
     definitioneditor::openRecords(this, records_, timekeeping::applyLanguage, [this] { refreshList(); });
-}
-
-void Tfrmvardiyagrup::refreshList()
-{
-    listModel_->select(QStringLiteral("SELECT SIRA, TANIM, ACIKLAMA FROM VARDIYAGRUPTANIM ORDER BY SIRA"));
 }
 
 void Tfrmvardiyagrup::yeni()
