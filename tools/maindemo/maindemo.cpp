@@ -1,11 +1,21 @@
 // Shows the main window over a temporary database with a few cards, terminals and
 // movements, without the sign-in window: for looking at the layout.
 //   maindemo [--quit-after MS] [--shot FILE.png] [--menu CAPTION]
+//            [--live] [--shot-after MS FILE.png]...
 // --menu runs a menu command after a moment (its screen opens modally over the window).
+// --live makes the installation the server, online, with three simulated terminals (a ZK
+// fingerprint terminal for entries in slot 2, a SMACKBIO terminal that toggles in slot 3, a
+// ZK fingerprint terminal for exits in slot 4) that know the sample persons, and lets a
+// person present a finger on one of them every 2 seconds; the main window's own polling
+// downloads the passes. Each pass and every status-bar text is printed on stderr.
+// --shot-after saves the window after MS milliseconds (may be given several times).
 
 #include "data/config.h"
 #include "data/paths.h"
 #include "data/tdm.h"
+#include "data/textutil.h"
+#include "devices/simulatedterminals.h"
+#include "mainwindow/pollerlink.h"
 #include "mainwindow/tfrmmain.h"
 
 #include <QApplication>
@@ -18,6 +28,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <QSqlQuery>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
@@ -44,30 +56,70 @@ void writePhoto(const QString& enrolNo, const QColor& colour, const QString& ini
     image.save(paths::photoFile(enrolNo), "JPG");
 }
 
-void fill()
+struct Person {
+    int sira, enrol;
+    const char* first;
+    const char* last;
+    const char* kurum;
+    const char* departman;
+    const char* bolum;
+    const char* grup;
+    QColor colour;
+    QTime giris;        // planned entry time (KART.GIRISSAATI)
+    const char* shift;  // shift planned for today
+};
+
+const Person people[] = {
+    {1, 101, "Ayşe", "Yılmaz", "Merkez Fabrika", "Üretim", "Dokuma", "A Grubu", QColor(0x2E, 0x6B, 0xB0), QTime(6, 0), "Gündüz"},
+    {2, 102, "Mehmet", "Demir", "Merkez Fabrika", "Muhasebe", "Finans", "Ofis", QColor(0xA0, 0x45, 0x2A), QTime(23, 59), "Gündüz"},
+    {3, 103, "Zeynep", "Kaya", "Şube Depo", "Lojistik", "Sevkiyat", "B Grubu", QColor(0x3C, 0x8D, 0x4E), QTime(6, 0), "Gece"},
+    {4, 104, "Mustafa", "Çelik", "Merkez Fabrika", "Bakım Onarım", "Elektrik", "Gece", QColor(0x6D, 0x4C, 0x9E), QTime(23, 59), "Gece"},
+};
+
+QString fullName(const Person& p)
 {
-    dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI, TEL1, TEL3) VALUES (1, 'Velmora Tekstil A.Ş.', 'Online', 'Türkçe')"));
+    return QString::fromUtf8(p.first) + QLatin1Char(' ') + QString::fromUtf8(p.last);
+}
+
+// The terminals of --live: they stand in the simulator at their row's address.
+struct LiveTerminal {
+    int sira;
+    const char* name;
+    const char* brand;
+    const char* address;
+    int port;
+    const char* direction;
+};
+
+const LiveTerminal liveTerminals[] = {
+    {2, "Ana Giriş", "ZKSOFTWARE", "192.168.1.201", 4370, "Giriş"},
+    {3, "Depo Turnike", "SMACKBIO", "192.168.1.210", 5005, "Giriş / Çıkış"},
+    {4, "Personel Çıkış", "ZKSOFTWARE", "192.168.1.202", 4370, "Çıkış"},
+};
+
+QString weekdayName(const QDate& d)
+{
+    static const char* const names[] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"};
+    return QString::fromUtf8(names[d.dayOfWeek() - 1]);
+}
+
+void fill(bool live)
+{
+    // GECLG: five grace minutes for the lateness mark of entries.
+    dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI, TEL1, TEL3, GECLG) VALUES (1, 'Velmora Tekstil A.Ş.', 'Online', 'Türkçe', 5)"));
     dm->nextRowNumber(QStringLiteral("KOOPERATIF"), QStringLiteral("BLGLKODU"));
-    struct Person {
-        int sira, enrol;
-        const char* first;
-        const char* last;
-        const char* kurum;
-        const char* departman;
-        const char* bolum;
-        const char* grup;
-        QColor colour;
-    };
-    const Person people[] = {
-        {1, 101, "Ayşe", "Yılmaz", "Merkez Fabrika", "Üretim", "Dokuma", "A Grubu", QColor(0x2E, 0x6B, 0xB0)},
-        {2, 102, "Mehmet", "Demir", "Merkez Fabrika", "Muhasebe", "Finans", "Ofis", QColor(0xA0, 0x45, 0x2A)},
-        {3, 103, "Zeynep", "Kaya", "Şube Depo", "Lojistik", "Sevkiyat", "B Grubu", QColor(0x3C, 0x8D, 0x4E)},
-        {4, 104, "Mustafa", "Çelik", "Merkez Fabrika", "Bakım Onarım", "Elektrik", "Gece", QColor(0x6D, 0x4C, 0x9E)},
-    };
     paths::ensurePhotoFolder();
+    const QDate today = QDate::currentDate();
+    dm->exec(QStringLiteral("INSERT INTO GUNLUKPUANTAJ (SIRA, ADI, GUNDONUM) VALUES (1, 'Gündüz', '04:00:00')"));
+    dm->exec(QStringLiteral("INSERT INTO GUNLUKPUANTAJ (SIRA, ADI, GUNDONUM) VALUES (2, 'Gece', '04:00:00')"));
     for (const Person& p : people) {
-        dm->exec(QStringLiteral("INSERT INTO KART (SIRA, PARMAKIZINO, ADI, SOYADI) VALUES (?, ?, ?, ?)"),
-                 {p.sira, p.enrol, QString::fromUtf8(p.first), QString::fromUtf8(p.last)});
+        dm->exec(QStringLiteral("INSERT INTO KART (SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, ISLEM, KURUM, DEPARTMAN, BOLUM, GRUBU, "
+                                "GIRISSAATI, CIKISSAATI) VALUES (?, ?, ?, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, '18:00:00')"),
+                 {p.sira, p.enrol, 1000 + p.sira, QString::fromUtf8(p.first), QString::fromUtf8(p.last), QString::fromUtf8(p.kurum),
+                  QString::fromUtf8(p.departman), QString::fromUtf8(p.bolum), QString::fromUtf8(p.grup), p.giris});
+        const QString shift = QString::fromUtf8(p.shift);
+        dm->exec(QStringLiteral("INSERT INTO PERSONELPUANTAJ (SIRA, KARTID, TARIH, GUN, PUANTAJADI, PUANTAJNO) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {p.sira, p.sira, today, weekdayName(today), shift, shift == QStringLiteral("Gece") ? 2 : 1});
         if (p.sira != 4) writePhoto(QString::number(p.enrol), p.colour, QString::fromUtf8(p.first).left(1) + QString::fromUtf8(p.last).left(1));
     }
     const char* terminals[][5] = {
@@ -76,12 +128,25 @@ void fill()
         {"Depo Turnike", "SMACKBIO", "Parmak İzi Okuyucu", "192.168.1.210", "Bağlanamadı"},
         {"Yemekhane", "ZKSOFTWARE", "Kart Okuyucu", "192.168.1.215", ""},
     };
-    int slot = 0;
-    for (const auto& t : terminals)
-        dm->exec(QStringLiteral("INSERT INTO BAGLANTI (SIRA, CIHAZADI, PASSWORD, PORTNO, IPADRES, ACIKLAMA, DURUMU) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {++slot, QString::fromUtf8(t[0]), QString::fromUtf8(t[1]), QString::fromUtf8(t[2]), QString::fromUtf8(t[3]),
-                  QString::fromUtf8(t[4]), slot == 3 ? QStringLiteral("Hata") : QStringLiteral("Aktif")});
-    const QDate today = QDate::currentDate();
+    if (live) {
+        // Rows as the terminal settings screen stores them; connect-all fills ACIKLAMA.
+        for (const LiveTerminal& t : liveTerminals)
+            dm->exec(QStringLiteral("INSERT INTO BAGLANTI (SIRA, CIHAZNO, CIHAZADI, BAGTIP, IPADRES, IPPORT, MAKINENO, PORTNO, BAUDRATE, "
+                                    "DURUMU, PASSWORD) VALUES (?, ?, ?, 'Ethernet', ?, ?, 1, 'Parmak İzi Okuyucu', 115200, ?, ?)"),
+                     {t.sira, t.sira, QString::fromUtf8(t.name), QString::fromUtf8(t.address), QString::number(t.port),
+                      QString::fromUtf8(t.direction), QString::fromUtf8(t.brand)});
+    } else {
+        int slot = 0;
+        for (const auto& t : terminals)
+            dm->exec(QStringLiteral("INSERT INTO BAGLANTI (SIRA, CIHAZADI, PASSWORD, PORTNO, IPADRES, ACIKLAMA, DURUMU) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {++slot, QString::fromUtf8(t[0]), QString::fromUtf8(t[1]), QString::fromUtf8(t[2]), QString::fromUtf8(t[3]),
+                      QString::fromUtf8(t[4]), slot == 3 ? QStringLiteral("Hata") : QStringLiteral("Aktif")});
+    }
+    // The sample movements take their numbers from the row-number sequence, so that the
+    // downloads number theirs after them.
+    const qint64 first = dm->reserveRowNumbers(QStringLiteral("ISLEM"), QStringLiteral("SIRAKOD"), 60);
+    // With --live they are yesterday's, so that today's passes start the day afresh.
+    const QDate day = live ? today.addDays(-1) : today;
     for (int k = 1; k <= 60; ++k) {
         const Person& p = people[(k * 7) % 4];
         const bool entry = (k % 3) != 0;
@@ -90,16 +155,47 @@ void fill()
         dm->exec(QStringLiteral("INSERT INTO ISLEM (SIRAKOD, TARIH, SAAT, ISLEMTIPI, PERSIRA, PERADSOYAD, KURUMAD, DEPARTMAN, BOLUMU, GRUBU, "
                                 "PERSICIL, CIHAZ, GIRISTARIHI, GIRISSAATI, CIKISTARIHI, CIKISSAATI, DURUM) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {k, today, time, entry ? QStringLiteral("Giriş") : QStringLiteral("Çıkış"), p.sira,
-                  QString::fromUtf8(p.first) + QLatin1Char(' ') + QString::fromUtf8(p.last), QString::fromUtf8(p.kurum),
-                  QString::fromUtf8(p.departman), QString::fromUtf8(p.bolum), QString::fromUtf8(p.grup), QStringLiteral("Gündüz"),
-                  QString::fromUtf8(terminals[k % 4][0]), entry ? QVariant(today) : QVariant(QMetaType(QMetaType::QDate)),
-                  entry ? QVariant(time) : QVariant(QMetaType(QMetaType::QTime)), entry ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(today),
+                 {first + k - 1, day, time, entry ? QStringLiteral("Giriş") : QStringLiteral("Çıkış"), p.sira,
+                  fullName(p), QString::fromUtf8(p.kurum),
+                  QString::fromUtf8(p.departman), QString::fromUtf8(p.bolum), QString::fromUtf8(p.grup), QString::fromUtf8(p.shift),
+                  QString::fromUtf8(terminals[k % 4][0]), entry ? QVariant(day) : QVariant(QMetaType(QMetaType::QDate)),
+                  entry ? QVariant(time) : QVariant(QMetaType(QMetaType::QTime)), entry ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(day),
                   entry ? QVariant(QMetaType(QMetaType::QTime)) : QVariant(time),
                   late ? QStringLiteral("Personel Geç Geldi")
                        : (entry ? QStringLiteral("Personel Geldi Teşekkürler") : QStringLiteral("Personel Çıktı Teşekkürler"))});
     }
     dm->commit();
+}
+
+// Places the simulated terminals of the --live rows and enrols every sample person on each,
+// as the terminals of a running installation would know them.
+std::vector<sim::Terminal*> placeLiveTerminals()
+{
+    sim::Registry& registry = sim::Registry::instance();
+    registry.reset();
+    std::vector<sim::Terminal*> out;
+    for (const LiveTerminal& t : liveTerminals) {
+        const bool sb = QByteArray(t.brand) == "SMACKBIO";
+        sim::Terminal& terminal =
+            registry.placeTcp(sb ? sim::Family::Smackbio : sim::Family::Zk, QString::fromUtf8(t.address), t.port);
+        for (const Person& p : people) {
+            const QString enrol = QString::number(p.enrol);
+            if (sb) {
+                sim::Enrollment e;
+                e.enrolNo = p.enrol;
+                e.backupNo = 0;
+                terminal.enrollments.push_back(e);
+                terminal.names.insert(p.enrol, fullName(p));
+            } else {
+                sim::User u;
+                u.enrolNo = enrol;
+                u.name = fullName(p);
+                terminal.users.insert(enrol, u);
+            }
+        }
+        out.push_back(&terminal);
+    }
+    return out;
 }
 
 } // namespace
@@ -108,7 +204,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int quitAfter = 0;
+    bool live = false;
     QString shot, menu;
+    std::vector<std::pair<int, QString>> shotsAfter;
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--live") live = true;
+    for (int i = 1; i + 2 < argc; ++i)
+        if (QByteArray(argv[i]) == "--shot-after")
+            shotsAfter.emplace_back(QByteArray(argv[i + 1]).toInt(), QString::fromLocal8Bit(argv[i + 2]));
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--quit-after") quitAfter = QByteArray(argv[i + 1]).toInt();
         if (QByteArray(argv[i]) == "--shot") shot = QString::fromLocal8Bit(argv[i + 1]);
@@ -122,15 +225,43 @@ int main(int argc, char** argv)
     QDir().mkpath(dir.path() + QStringLiteral("/ZavKIRU"));
     Tdm module;
     module.open(dir.path() + QStringLiteral("/ZavKIRU/TEMBARO.GDB"), true);
-    fill();
+    fill(live);
     dm->MachineRole = QStringLiteral("server");
+    std::vector<sim::Terminal*> terminals;
+    if (live) terminals = placeLiveTerminals();
 
     Tfrmmain w(nullptr, true);
+    QTimer passes;
+    int passCount = 0;
+    if (live) {
+        // The window's own first show connects the terminals and its 600 ms tick downloads.
+        installTerminalPoller(w);
+        QObject::connect(w.statusBar(), &QStatusBar::messageChanged, [](const QString& text) {
+            if (!text.isEmpty()) std::fprintf(stderr, "%s status: %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))), qPrintable(text));
+        });
+        passes.setInterval(2000);
+        QObject::connect(&passes, &QTimer::timeout, [&] {
+            const Person& p = people[passCount % 4];
+            const size_t t = size_t(passCount) % terminals.size();
+            ++passCount;
+            const QDateTime now = QDateTime::currentDateTime();
+            const QDateTime at(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+            terminals[t]->present(p.enrol, at);
+            std::fprintf(stderr, "%s pass %d: %s (%d) on %s\n", qPrintable(now.time().toString(QStringLiteral("HH:mm:ss.zzz"))),
+                         passCount, qPrintable(fullName(p)), p.enrol, qPrintable(QString::fromUtf8(liveTerminals[t].name)));
+        });
+        passes.start();
+    }
     w.show();
     // Without a window manager the maximised state is not applied: take the screen's area.
     if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
     if (!shot.isEmpty())
         QTimer::singleShot(std::max(quitAfter - 200, 800), &w, [&] { w.grab().save(shot); });
+    for (const auto& [after, file] : shotsAfter)
+        QTimer::singleShot(after, &w, [&w, file] {
+            w.grab().save(file);
+            std::fprintf(stderr, "%s shot %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))), qPrintable(file));
+        });
     if (quitAfter > 0)
         QTimer::singleShot(quitAfter, &app, [] {
             // A modal screen runs its own loop; leave that too.
@@ -145,6 +276,32 @@ int main(int argc, char** argv)
             if (a) a->trigger();
         });
     const int rc = QApplication::exec();
+    passes.stop();
+    if (live) {
+        // What the demo leaves behind: the raw journal of the passes taken.
+        QFile journal(paths::journalFile());
+        if (journal.open(QIODevice::ReadOnly))
+        {
+            // The journal is written in code page 1254; shown here in UTF-8.
+            const QByteArray bytes = journal.readAll();
+            std::fprintf(stderr, "journal %s (%lld lines):\n%s", qPrintable(paths::journalFile()),
+                         static_cast<long long>(bytes.count('\n')), qPrintable(fromCp1254(bytes)));
+        }
+        // And the movements the downloads wrote.
+        try {
+            QSqlQuery q = dm->exec(QStringLiteral("SELECT SIRAKOD, SAAT, ISLEMTIPI, PERADSOYAD, CIHAZ, PERSICIL, GEC, ERKEN, DURUM "
+                                                  "FROM ISLEM WHERE SIRAKOD > 60 ORDER BY SIRAKOD"));
+            std::fprintf(stderr, "movements (SIRAKOD|SAAT|ISLEMTIPI|PERADSOYAD|CIHAZ|PERSICIL|GEC|ERKEN|DURUM):\n");
+            while (q.next()) {
+                QStringList cells;
+                for (int c = 0; c < 9; ++c)
+                    cells << (c == 1 ? q.value(c).toTime().toString(QStringLiteral("HH:mm:ss")) : q.value(c).toString());
+                std::fprintf(stderr, "%s\n", qPrintable(cells.join(QLatin1Char('|'))));
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "movements: %s\n", e.what());
+        }
+    }
     module.close();
     return rc;
 }
