@@ -8,7 +8,9 @@
 // ZK fingerprint terminal for exits in slot 4) that know the sample persons, and lets a
 // person present a finger on one of them every 2 seconds; the main window's own polling
 // downloads the passes. Each pass and every status-bar text is printed on stderr.
-// --shot-after saves the window after MS milliseconds (may be given several times).
+// --shot-after saves the window after MS milliseconds (may be given several times);
+// --shot-newest does the same after putting the live list on its top row, as a person
+// clicking the newest movement would (the detail panel and photo follow the current row).
 
 #include "data/config.h"
 #include "data/paths.h"
@@ -206,12 +208,18 @@ int main(int argc, char** argv)
     int quitAfter = 0;
     bool live = false;
     QString shot, menu;
-    std::vector<std::pair<int, QString>> shotsAfter;
+    struct Shot {
+        int after;
+        QString file;
+        bool newest;
+    };
+    std::vector<Shot> shotsAfter;
     for (int i = 1; i < argc; ++i)
         if (QByteArray(argv[i]) == "--live") live = true;
     for (int i = 1; i + 2 < argc; ++i)
-        if (QByteArray(argv[i]) == "--shot-after")
-            shotsAfter.emplace_back(QByteArray(argv[i + 1]).toInt(), QString::fromLocal8Bit(argv[i + 2]));
+        if (QByteArray(argv[i]) == "--shot-after" || QByteArray(argv[i]) == "--shot-newest")
+            shotsAfter.push_back({QByteArray(argv[i + 1]).toInt(), QString::fromLocal8Bit(argv[i + 2]),
+                                  QByteArray(argv[i]) == "--shot-newest"});
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--quit-after") quitAfter = QByteArray(argv[i + 1]).toInt();
         if (QByteArray(argv[i]) == "--shot") shot = QString::fromLocal8Bit(argv[i + 1]);
@@ -242,7 +250,7 @@ int main(int argc, char** argv)
         passes.setInterval(2000);
         QObject::connect(&passes, &QTimer::timeout, [&] {
             const Person& p = people[passCount % 4];
-            const size_t t = size_t(passCount) % terminals.size();
+            const size_t t = size_t(passCount + 1) % terminals.size();
             ++passCount;
             const QDateTime now = QDateTime::currentDateTime();
             const QDateTime at(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
@@ -257,13 +265,15 @@ int main(int argc, char** argv)
     if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
     if (!shot.isEmpty())
         QTimer::singleShot(std::max(quitAfter - 200, 800), &w, [&] { w.grab().save(shot); });
-    for (const auto& [after, file] : shotsAfter)
-        QTimer::singleShot(after, &w, [&w, file] {
+    for (const Shot& timed : shotsAfter)
+        QTimer::singleShot(timed.after, &w, [&w, file = timed.file, newest = timed.newest] {
+            if (newest) w.setCurrentMovementRow(0);
             w.grab().save(file);
             std::fprintf(stderr, "%s shot %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))), qPrintable(file));
         });
     if (quitAfter > 0)
         QTimer::singleShot(quitAfter, &app, [] {
+            std::fprintf(stderr, "%s quit\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))));
             // A modal screen runs its own loop; leave that too.
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QDialog*>(top); d && d->isVisible()) d->reject();
