@@ -238,78 +238,82 @@ int main(int argc, char** argv)
     std::vector<sim::Terminal*> terminals;
     if (live) terminals = placeLiveTerminals();
 
-    Tfrmmain w(nullptr, true);
-    QTimer passes;
-    int passCount = 0;
-    if (live) {
-        // The window's own first show connects the terminals and its 600 ms tick downloads.
-        installTerminalPoller(w);
-        QObject::connect(w.statusBar(), &QStatusBar::messageChanged, [](const QString& text) {
-            if (!text.isEmpty()) std::fprintf(stderr, "%s status: %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))), qPrintable(text));
-        });
-        passes.setInterval(2000);
-        QObject::connect(&passes, &QTimer::timeout, [&] {
-            const Person& p = people[passCount % 4];
-            const size_t t = size_t(passCount + 1) % terminals.size();
-            ++passCount;
-            const QDateTime now = QDateTime::currentDateTime();
-            const QDateTime at(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
-            terminals[t]->present(p.enrol, at);
-            std::fprintf(stderr, "%s pass %d: %s (%d) on %s\n", qPrintable(now.time().toString(QStringLiteral("HH:mm:ss.zzz"))),
-                         passCount, qPrintable(fullName(p)), p.enrol, qPrintable(QString::fromUtf8(liveTerminals[t].name)));
-        });
-        passes.start();
-    }
-    w.show();
-    // Without a window manager the maximised state is not applied: take the screen's area.
-    if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
-    if (!shot.isEmpty())
-        QTimer::singleShot(std::max(quitAfter - 200, 800), &w, [&] { w.grab().save(shot); });
-    for (const Shot& timed : shotsAfter)
-        QTimer::singleShot(timed.after, &w, [&w, file = timed.file, newest = timed.newest] {
-            if (newest) w.setCurrentMovementRow(0);
-            w.grab().save(file);
-            std::fprintf(stderr, "%s shot %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))), qPrintable(file));
-        });
-    if (quitAfter > 0)
-        QTimer::singleShot(quitAfter, &app, [] {
-            std::fprintf(stderr, "%s quit\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))));
-            // A modal screen runs its own loop; leave that too.
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(top); d && d->isVisible()) d->reject();
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        });
-    if (!menu.isEmpty())
-        QTimer::singleShot(600, &w, [&w, menu] {
-            QAction* a = w.menuAction(menu);
-            if (!a) std::fprintf(stderr, "no menu command \"%s\"\n", qPrintable(menu));
-            if (a) a->trigger();
-        });
-    const int rc = QApplication::exec();
-    passes.stop();
-    if (live) {
-        // What the demo leaves behind: the raw journal of the passes taken.
-        QFile journal(paths::journalFile());
-        if (journal.open(QIODevice::ReadOnly))
-        {
-            // The journal is written in code page 1254; shown here in UTF-8.
-            const QByteArray bytes = journal.readAll();
-            std::fprintf(stderr, "journal %s (%lld lines):\n%s", qPrintable(paths::journalFile()),
-                         static_cast<long long>(bytes.count('\n')), qPrintable(fromCp1254(bytes)));
+    int rc = 0;
+    {
+        // The window (and its timers) goes before the database is closed.
+        Tfrmmain w(nullptr, true);
+        QTimer passes;
+        int passCount = 0;
+        if (live) {
+            // The window's own first show connects the terminals and its 600 ms tick downloads.
+            installTerminalPoller(w);
+            QObject::connect(w.statusBar(), &QStatusBar::messageChanged, [](const QString& text) {
+                if (!text.isEmpty()) std::fprintf(stderr, "%s status: %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))), qPrintable(text));
+            });
+            passes.setInterval(2000);
+            QObject::connect(&passes, &QTimer::timeout, [&] {
+                const Person& p = people[passCount % 4];
+                const size_t t = size_t(passCount + 1) % terminals.size();
+                ++passCount;
+                const QDateTime now = QDateTime::currentDateTime();
+                const QDateTime at(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+                terminals[t]->present(p.enrol, at);
+                std::fprintf(stderr, "%s pass %d: %s (%d) on %s\n", qPrintable(now.time().toString(QStringLiteral("HH:mm:ss.zzz"))),
+                             passCount, qPrintable(fullName(p)), p.enrol, qPrintable(QString::fromUtf8(liveTerminals[t].name)));
+            });
+            passes.start();
         }
-        // And the movements the downloads wrote.
-        try {
-            QSqlQuery q = dm->exec(QStringLiteral("SELECT SIRAKOD, SAAT, ISLEMTIPI, PERADSOYAD, CIHAZ, PERSICIL, GEC, ERKEN, DURUM "
-                                                  "FROM ISLEM WHERE SIRAKOD > 60 ORDER BY SIRAKOD"));
-            std::fprintf(stderr, "movements (SIRAKOD|SAAT|ISLEMTIPI|PERADSOYAD|CIHAZ|PERSICIL|GEC|ERKEN|DURUM):\n");
-            while (q.next()) {
-                QStringList cells;
-                for (int c = 0; c < 9; ++c)
-                    cells << (c == 1 ? q.value(c).toTime().toString(QStringLiteral("HH:mm:ss")) : q.value(c).toString());
-                std::fprintf(stderr, "%s\n", qPrintable(cells.join(QLatin1Char('|'))));
+        w.show();
+        // Without a window manager the maximised state is not applied: take the screen's area.
+        if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
+        if (!shot.isEmpty())
+            QTimer::singleShot(std::max(quitAfter - 200, 800), &w, [&] { w.grab().save(shot); });
+        for (const Shot& timed : shotsAfter)
+            QTimer::singleShot(timed.after, &w, [&w, file = timed.file, newest = timed.newest] {
+                if (newest) w.setCurrentMovementRow(0);
+                w.grab().save(file);
+                std::fprintf(stderr, "%s shot %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))), qPrintable(file));
+            });
+        if (quitAfter > 0)
+            QTimer::singleShot(quitAfter, &app, [] {
+                std::fprintf(stderr, "%s quit\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))));
+                // A modal screen runs its own loop; leave that too.
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(top); d && d->isVisible()) d->reject();
+                QTimer::singleShot(0, qApp, &QApplication::quit);
+            });
+        if (!menu.isEmpty())
+            QTimer::singleShot(600, &w, [&w, menu] {
+                QAction* a = w.menuAction(menu);
+                if (!a) std::fprintf(stderr, "no menu command \"%s\"\n", qPrintable(menu));
+                if (a) a->trigger();
+            });
+        rc = QApplication::exec();
+        passes.stop();
+        if (live) {
+            // What the demo leaves behind: the raw journal of the passes taken.
+            QFile journal(paths::journalFile());
+            if (journal.open(QIODevice::ReadOnly))
+            {
+                // The journal is written in code page 1254; shown here in UTF-8.
+                const QByteArray bytes = journal.readAll();
+                std::fprintf(stderr, "journal %s (%lld lines):\n%s", qPrintable(paths::journalFile()),
+                             static_cast<long long>(bytes.count('\n')), qPrintable(fromCp1254(bytes)));
             }
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "movements: %s\n", e.what());
+            // And the movements the downloads wrote.
+            try {
+                QSqlQuery q = dm->exec(QStringLiteral("SELECT SIRAKOD, SAAT, ISLEMTIPI, PERADSOYAD, CIHAZ, PERSICIL, GEC, ERKEN, DURUM "
+                                                      "FROM ISLEM WHERE SIRAKOD > 60 ORDER BY SIRAKOD"));
+                std::fprintf(stderr, "movements (SIRAKOD|SAAT|ISLEMTIPI|PERADSOYAD|CIHAZ|PERSICIL|GEC|ERKEN|DURUM):\n");
+                while (q.next()) {
+                    QStringList cells;
+                    for (int c = 0; c < 9; ++c)
+                        cells << (c == 1 ? q.value(c).toTime().toString(QStringLiteral("HH:mm:ss")) : q.value(c).toString());
+                    std::fprintf(stderr, "%s\n", qPrintable(cells.join(QLatin1Char('|'))));
+                }
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "movements: %s\n", e.what());
+            }
         }
     }
     module.close();
