@@ -43,7 +43,10 @@ void installTerminalPoller(Tfrmmain& window)
     h.zkCardDownload = [poller](Tfrmmain&) { poller->Button4Click(); };
     QObject::connect(poller, &TerminalPoller::movementsWritten, &window, [&window] {
         try {
+            // After a download the live list stands on the newest movement, so the detail
+            // panel and the photo show the person who has just passed.
             window.refreshMovements();
+            window.moveToNewest();
         } catch (const std::exception& e) {
             window.statusBar()->showMessage(QString::fromUtf8(e.what()), 10000);
         }

@@ -1,5 +1,6 @@
 #include "mainwindow/movementlistmodel.h"
 #include "mainwindow/pollerlink.h"
+#include "devices/terminalpoller.h"
 #include "personnel/screenopeners.h"
 #include "mainwindow/tfrmmain.h"
 
@@ -277,6 +278,24 @@ TEST_F(MainWindowTest, WithThePollerAPausedScreenResumesInTheModeOfTheCurrentRow
                        AfterScreen::Refresh});
     EXPECT_EQ(modeInside, 0);
     EXPECT_EQ(dm->DeviceKind, 4);
+}
+
+TEST_F(MainWindowTest, WrittenMovementsMoveTheListToTheNewestRow)
+{
+    addCard(1, 101, QStringLiteral("Ayşe"));
+    addCard(2, 102, QStringLiteral("Mehmet"));
+    for (int k = 1; k <= 5; ++k) addMovement(k, 1, QStringLiteral("Ayşe"));
+    dm->commit();
+    auto w = openWindow();
+    installTerminalPoller(*w);
+    auto* poller = w->findChild<TerminalPoller*>();
+    ASSERT_NE(poller, nullptr);
+    w->setCurrentMovementRow(3);
+    addMovement(6, 2, QStringLiteral("Mehmet"));
+    dm->commit();
+    emit poller->movementsWritten();
+    EXPECT_EQ(w->movements()->keyAt(0), 6);
+    EXPECT_EQ(w->currentMovementRow(), 0);
 }
 
 TEST_F(MainWindowTest, NoTerminalsLeavesThePausedModeAtZero)
