@@ -125,7 +125,11 @@ void Tdm::check(bool ok, const QSqlQuery& q)
 {
     if (!ok) {
         QString text = q.lastError().databaseText();
-        if (text.isEmpty()) text = q.lastError().text();
+        if (text.trimmed().isEmpty()) text = q.lastError().text();
+        // A closed connection fails without a text of its own; the person still learns why.
+        if (text.trimmed().isEmpty())
+            text = q.driver() && q.driver()->isOpen() ? QStringLiteral("Veritabanı işlemi yapılamadı.")
+                                                      : QStringLiteral("Veritabanı bağlantısı açık değil.");
         throw DbError(text.toStdString());
     }
 }

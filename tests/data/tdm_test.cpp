@@ -218,3 +218,15 @@ TEST_F(TdmTest, CommitShowsWhatOtherInstallationsCommittedMeanwhile)
     dm->commit();
     EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PERSONEL").toInt(), 1);
 }
+
+TEST_F(TdmTest, AStatementOnAClosedConnectionFailsWithAReason)
+{
+    dm->close();
+    try {
+        dm->exec("SELECT COUNT(*) FROM PERSONEL");
+        FAIL() << "a closed connection must not answer";
+    } catch (const DbError& e) {
+        EXPECT_FALSE(QString::fromUtf8(e.what()).trimmed().isEmpty());
+    }
+    dm->open(dbPath(), false);
+}
