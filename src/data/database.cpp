@@ -146,6 +146,28 @@ void createDatabaseFile(const QString& path, const QString& user, const QString&
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, text.constData(), 3, nullptr))
         throw DbError(statusText(status).toStdString());
     isc_detach_database(status, &db);
+    // A page cache of 128 MB, kept in the file's header, holds the movement indexes of a busy
+    // installation, so that a download does not wait on index pages.
+    const QByteArray file = path.toUtf8();
+    const QByteArray u = user.toUtf8();
+    const QByteArray pw = password.toUtf8();
+    QByteArray dpb;
+    dpb += char(isc_dpb_version1);
+    const quint32 buffers = 16384;
+    dpb += char(isc_dpb_set_page_buffers);
+    dpb += char(4);
+    for (int i = 0; i < 4; ++i) dpb += char((buffers >> (8 * i)) & 0xFF);
+    dpb += char(isc_dpb_user_name);
+    dpb += char(u.size());
+    dpb += u;
+    if (!pw.isEmpty()) {
+        dpb += char(isc_dpb_password);
+        dpb += char(pw.size());
+        dpb += pw;
+    }
+    isc_db_handle tuned = 0;
+    if (!isc_attach_database(status, short(file.size()), file.constData(), &tuned, short(dpb.size()), dpb.constData()))
+        isc_detach_database(status, &tuned);
 }
 
 const std::vector<std::pair<QString, QString>>& schemaSources()
