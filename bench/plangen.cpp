@@ -5,7 +5,7 @@
 #include "data/tdm.h"
 #include "testdatabase.h"
 #include "timekeeping/plangenerator.h"
-#include "timekeeping/timeutil.h"
+#include "data/timeutil.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "data/config.h"
 #include "data/tdm.h"
 #include "testdatabase.h"
-#include "timekeeping/timeutil.h"
+#include "data/timeutil.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/signin.h"
 
-#include "app/programend.h"
+#include "data/programend.h"
 #include "app/tlogo.h"
 #include "data/tdm.h"
 

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/firststart.h"
+#include "app/signin.h"
 #include "data/config.h"
 #include "data/paths.h"
 #include "data/tdm.h"
@@ -36,6 +37,7 @@ int runProgram(int argc, char** argv)
     // Screens that others open by name (the personnel card's commands among them).
     personnel::registerScreens();
     timekeeping::registerScreens();
+    mainWindowHooks().signIn = ShowSignIn;
     Tfrmmain frmmain;
     frmmain.show();
     const int rc = QApplication::exec();

@@ -1,6 +1,6 @@
 #include "app/tlogo.h"
 
-#include "app/programend.h"
+#include "data/programend.h"
 #include "app/signinrules.h"
 #include "app/tfrmkoopsec.h"
 #include "data/config.h"

@@ -1,7 +1,6 @@
 #include "mainwindow/tfrmmain.h"
 
-#include "app/programend.h"
-#include "app/signin.h"
+#include "data/programend.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/tdm.h"
@@ -304,7 +303,7 @@ void Tfrmmain::firstShow()
     if (firstShowDone_) return;
     firstShowDone_ = true;
     if (dm) dm->DeviceKind = 0;
-    if (!skipSignIn_) ShowSignIn(this);
+    if (!skipSignIn_ && hooks.signIn) hooks.signIn(this);
     if (!dm || !dm->isOpen()) return;
     try {
         dm->IBkoop.open();

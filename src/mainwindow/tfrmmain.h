@@ -23,6 +23,9 @@ class Tfrmmain;
 // hook does nothing. Fill mainWindowHooks() before the window is made (each new window takes
 // a copy), or the window's own hooks afterwards.
 struct MainWindowHooks {
+    // The sign-in window of the start-up area, shown modally at first show; it returns only
+    // after a user signed in and chose a company, and ends the program otherwise.
+    std::function<void(QWidget* mainWindow)> signIn;
     // Connect-all (the hidden command "btnConnect"): connects every terminal of the terminal
     // list and sets dm->DeviceKind. Run at first show.
     std::function<void(Tfrmmain&)> connectAll;

@@ -1,7 +1,7 @@
 #include "cardrules.h"
 
 #include "data/textutil.h"
-#include "timekeeping/timeutil.h"
+#include "data/timeutil.h"
 
 #include <QTime>
 

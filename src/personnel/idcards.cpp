@@ -3,7 +3,7 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/tdm.h"
-#include "recordkit.h"
+#include "forms/recordkit.h"
 #include "reports/reportcompany.h"
 #include "reports/reportrenderer.h"
 #include "reports/tfrpreviewform.h"

@@ -2,7 +2,7 @@
 
 #include "cardrules.h"
 #include "data/tdm.h"
-#include "timekeeping/timeutil.h"
+#include "data/timeutil.h"
 
 namespace personneldata {
 

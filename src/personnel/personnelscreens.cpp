@@ -1,6 +1,6 @@
 #include "personnelscreens.h"
 
-#include "screenopeners.h"
+#include "forms/screenopeners.h"
 #include "tfrmkart.h"
 #include "tfrmkartarama.h"
 #include "tform_main.h"

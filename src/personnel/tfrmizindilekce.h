@@ -2,7 +2,7 @@
 // "Personel Izin Sorgulama": the leave-list dialog. Its two report commands build the leave
 // list under the filters, preview it and close the dialog.
 #include "personnel/leave.h"
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 
 #include <QDialog>
 

@@ -7,10 +7,10 @@
 #include "data/textutil.h"
 #include "idcards.h"
 #include "personneldata.h"
-#include "screenopeners.h"
+#include "forms/screenopeners.h"
 #include "tfrmkartarama.h"
 #include "tform_main.h"
-#include "timekeeping/timeutil.h"
+#include "data/timeutil.h"
 
 #include <QAction>
 #include <QApplication>

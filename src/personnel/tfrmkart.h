@@ -1,5 +1,5 @@
 #pragma once
-#include "recordkit.h"
+#include "forms/recordkit.h"
 
 #include <QDialog>
 #include <QMap>

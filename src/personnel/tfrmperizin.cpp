@@ -2,7 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
-#include "personnel/definitioneditor.h"
+#include "forms/definitioneditor.h"
 #include "personnel/leavetypebox.h"
 #include "personnel/tfrmizindilekce.h"
 #include "personnel/tfrmkartarama.h"

@@ -2,7 +2,7 @@
 // "Personel Izin Girisi": the leave screen over IZIN, with the person's photo, the leave-type
 // list and the list of every leave row. It starts a new leave row by itself only when IZIN is
 // empty at opening.
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 
 #include <QDialog>
 

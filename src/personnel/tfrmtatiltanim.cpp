@@ -3,7 +3,7 @@
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/tdm.h"
-#include "personnel/definitioneditor.h"
+#include "forms/definitioneditor.h"
 #include "personnel/leave.h"
 
 #include <QCheckBox>

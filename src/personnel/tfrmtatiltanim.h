@@ -1,7 +1,7 @@
 #pragma once
 // "Personel İzin Tanımları": the leave-type editor over TATIL. Double-clicking the row
 // number loads the default types behind the operator access code.
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "daycalc.h"
 
-#include "timeutil.h"
+#include "data/timeutil.h"
 
 namespace daycalc {
 

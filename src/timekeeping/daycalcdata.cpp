@@ -1,7 +1,7 @@
 #include "daycalcdata.h"
 
 #include "data/tdm.h"
-#include "timekeeping/timeutil.h"
+#include "data/timeutil.h"
 
 #include <QSet>
 #include <QSqlQuery>

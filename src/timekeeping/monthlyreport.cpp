@@ -1,7 +1,7 @@
 #include "monthlyreport.h"
 
 #include "data/tdm.h"
-#include "timekeeping/timeutil.h"
+#include "data/timeutil.h"
 
 #include <QHash>
 #include <QSqlQuery>

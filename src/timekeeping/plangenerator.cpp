@@ -1,7 +1,7 @@
 #include "plangenerator.h"
 
 #include "data/tdm.h"
-#include "timeutil.h"
+#include "data/timeutil.h"
 
 #include <QHash>
 #include <QStringList>

@@ -4,8 +4,8 @@
 #include "timekeepingscreens.h"
 #include "operatorcode.h"
 #include "patterns.h"
-#include "personnel/definitioneditor.h"
-#include "personnel/recordkit.h"
+#include "forms/definitioneditor.h"
+#include "forms/recordkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

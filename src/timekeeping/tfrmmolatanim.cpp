@@ -2,8 +2,8 @@
 
 #include "data/tdm.h"
 #include "timekeepingscreens.h"
-#include "personnel/definitioneditor.h"
-#include "personnel/recordkit.h"
+#include "forms/definitioneditor.h"
+#include "forms/recordkit.h"
 #include "timefields.h"
 
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "timekeepingscreens.h"
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 #include "personnel/tfrmkartarama.h"
 
 #include <QComboBox>

@@ -6,11 +6,11 @@
 #include "timekeepingscreens.h"
 #include "operatorcode.h"
 #include "patterns.h"
-#include "personnel/definitioneditor.h"
-#include "personnel/recordkit.h"
+#include "forms/definitioneditor.h"
+#include "forms/recordkit.h"
 #include "tfrmmolatanim.h"
 #include "timefields.h"
-#include "timeutil.h"
+#include "data/timeutil.h"
 
 #include <QApplication>
 #include <QCheckBox>

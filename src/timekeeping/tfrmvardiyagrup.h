@@ -1,5 +1,5 @@
 #pragma once
-#include "personnel/definitioneditor.h"
+#include "forms/definitioneditor.h"
 
 class QPlainTextEdit;
 

@@ -1,7 +1,7 @@
 #include "timekeepingscreens.h"
 
 #include "data/tdm.h"
-#include "personnel/screenopeners.h"
+#include "forms/screenopeners.h"
 #include "tfrmbordrotanimlari.h"
 #include "tfrmmolatanim.h"
 #include "tfrmpuantajolustur.h"

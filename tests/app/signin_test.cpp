@@ -1,6 +1,6 @@
-#include "app/programend.h"
+#include "data/programend.h"
 #include "app/signinrules.h"
-#include "app/tfrmclient.h"
+#include "settings/tfrmclient.h"
 #include "app/tfrmkoopsec.h"
 #include "app/tlogo.h"
 #include "data/config.h"

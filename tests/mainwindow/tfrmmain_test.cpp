@@ -1,7 +1,7 @@
 #include "mainwindow/movementlistmodel.h"
 #include "mainwindow/pollerlink.h"
 #include "devices/terminalpoller.h"
-#include "personnel/screenopeners.h"
+#include "forms/screenopeners.h"
 #include "mainwindow/tfrmmain.h"
 
 #include "data/paths.h"

@@ -1,6 +1,6 @@
 #include "data/config.h"
 #include "data/tdm.h"
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 #include "testdatabase.h"
 #include "timekeeping/tfrmbordrotanimlari.h"
 

@@ -1,5 +1,5 @@
 #include "data/tdm.h"
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 #include "testdatabase.h"
 #include "timekeeping/timefields.h"
 #include "timekeeping/tfrmmolatanim.h"

@@ -1,5 +1,5 @@
 #include "data/tdm.h"
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 #include "testdatabase.h"
 #include "timekeeping/tfrmvardiyagrup.h"
 #include "timekeeping/tfrmvardiyatanim.h"

@@ -1,5 +1,5 @@
 #include "data/tdm.h"
-#include "personnel/screenopeners.h"
+#include "forms/screenopeners.h"
 #include "testdatabase.h"
 #include "timekeeping/tfrmbordrotanimlari.h"
 #include "timekeeping/tfrmmolatanim.h"

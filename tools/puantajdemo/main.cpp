@@ -5,7 +5,7 @@
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/tdm.h"
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 #include "timekeeping/tfrmbordrotanimlari.h"
 #include "timekeeping/tfrmmolatanim.h"
 #include "timekeeping/tfrmpuantajolustur.h"

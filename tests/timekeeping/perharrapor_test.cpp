@@ -1,7 +1,7 @@
-#include "reports/tfrmperaylikrapor.h"
-#include "reports/tfrmperaylikrapor_layouts.h"
-#include "reports/tfrmperharrapor.h"
-#include "reports/tfrmperharrapor_layouts.h"
+#include "timekeeping/tfrmperaylikrapor.h"
+#include "timekeeping/tfrmperaylikrapor_layouts.h"
+#include "timekeeping/tfrmperharrapor.h"
+#include "timekeeping/tfrmperharrapor_layouts.h"
 #include "reports/reportrenderer.h"
 
 #include "testdatabase.h"

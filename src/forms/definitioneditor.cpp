@@ -2,7 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 
 #include <QAction>
 #include <QDialog>

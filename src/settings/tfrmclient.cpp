@@ -1,4 +1,4 @@
-#include "app/tfrmclient.h"
+#include "settings/tfrmclient.h"
 
 #include "data/messages.h"
 #include "data/tdm.h"

@@ -3,7 +3,7 @@
 // dm->ReportKind (1 … 16) and dm->StatusFilter first; "Rapor Al" fills PERSONELRAPORLARI for
 // the chosen day, previews the kind's layout and closes the screen.
 #include "reports/reportdocument.h"
-#include "reports/reportscreenkit.h"
+#include "timekeeping/reportscreenkit.h"
 #include "timekeeping/dailyreport.h"
 
 #include <functional>

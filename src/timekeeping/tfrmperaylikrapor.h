@@ -3,7 +3,7 @@
 // (1 … 14) and dm->StatusFilter first; "Rapor Al" fills PERSONELRAPORLARI and AYLIKCIZELGE
 // for the date range, previews the kind's layout and closes the screen.
 #include "reports/reportdocument.h"
-#include "reports/reportscreenkit.h"
+#include "timekeeping/reportscreenkit.h"
 #include "timekeeping/monthlyreport.h"
 
 #include <functional>

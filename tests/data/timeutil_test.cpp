@@ -1,4 +1,4 @@
-#include "timekeeping/timeutil.h"
+#include "data/timeutil.h"
 
 #include <gtest/gtest.h>
 

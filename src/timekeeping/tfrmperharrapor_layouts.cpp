@@ -1,6 +1,6 @@
 #include "tfrmperharrapor_layouts.h"
 
-#include "timekeeping/timeutil.h"
+#include "data/timeutil.h"
 
 #include <QVariant>
 

@@ -2,9 +2,9 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 #include "reports/reportcompany.h"
-#include "reports/tfrmperharrapor_layouts.h"
+#include "timekeeping/tfrmperharrapor_layouts.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,4 +1,4 @@
-#include "app/programend.h"
+#include "data/programend.h"
 
 #include "data/tdm.h"
 

@@ -1,6 +1,6 @@
 #include "tfrmperaylikrapor_layouts.h"
 
-#include "reports/tfrmperharrapor_layouts.h"
+#include "timekeeping/tfrmperharrapor_layouts.h"
 
 #include <QVariant>
 

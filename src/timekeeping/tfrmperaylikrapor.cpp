@@ -2,10 +2,10 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
-#include "personnel/recordkit.h"
+#include "forms/recordkit.h"
 #include "reports/reportcompany.h"
-#include "reports/reportscreenkit.h"
-#include "reports/tfrmperaylikrapor_layouts.h"
+#include "timekeeping/reportscreenkit.h"
+#include "timekeeping/tfrmperaylikrapor_layouts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
