@@ -175,11 +175,12 @@ std::optional<Kind> PassWriter::lastSinceYesterday(int kart, const QDate& date)
     return kindOf(last->islemTipi);
 }
 
-bool PassWriter::exists(int kart, const QString& terminal, const QDate& date, const QTime& time)
+int PassWriter::stored(int kart, const QString& terminal, const QDate& date, const QTime& time)
 {
+    int n = 0;
     for (const DayRow& r : dayRows(kart, date))
-        if (r.tarih == date && r.saat == time && r.cihaz == terminal) return true;
-    return false;
+        if (r.tarih == date && r.saat == time && r.cihaz == terminal) ++n;
+    return n;
 }
 
 bool PassWriter::repeated(int enrolNo, const QDate& date, const QTime& time)
@@ -313,7 +314,7 @@ qint64 PassWriter::nextNumber()
 }
 
 PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v, const PassRecord& r,
-                              Movement* written)
+                              Movement* written, int occurrence)
 {
     if (expected_ > 0) --expected_;
     lastError_.clear();
@@ -333,7 +334,17 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
             failure = QString::fromUtf8(e.what());
         }
     }
-    // Every record taken is journalled, whether or not a person matches it.
+    // A record whose movement is stored already was taken in before (the terminal handed its log
+    // over again): it is neither journalled nor written a second time.
+    if (c && failure.isEmpty() && r.date.isValid() && r.time.isValid()) {
+        try {
+            const int already = stored(c->sira, terminal.cihazAdi, r.date, r.time);
+            if (v.countsPassesOfAMinute ? already >= occurrence : already > 0) return PassOutcome::Duplicate;
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    }
+    // Every record taken in is journalled, whether or not a person matches it.
     if (!journal_.AppendPassJournal(journalLine(r.machineNo, r.enrolNo, r.inOutMode, r.date, r.time,
                                                 c ? c->name : QStringLiteral(" ")))) {
         lastError_ = journal_.errorText();
@@ -348,7 +359,6 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
     if (!c) return PassOutcome::NoCard;
     try {
         prepare();
-        if (exists(c->sira, terminal.cihazAdi, r.date, r.time)) return PassOutcome::Duplicate;
         if (v.repeatedPassCheck && repeated(enrol, r.date, r.time)) return PassOutcome::Repeated;
         Movement m;
         m.perSira = c->sira;

@@ -36,6 +36,9 @@ struct PassVariants {
     bool noDayTurnGoesByYesterday = false;  // toggle without a day-turn time: opposite of the last movement
     bool toggleByYesterdayOnly = false; // toggle: always the opposite of the last movement since yesterday
     bool keepEntryOnToggledExit = true;
+    // The log has no seconds, so two passes of a person in one minute are two real passes: a
+    // record is a duplicate only when its minute already holds as many movements as the log.
+    bool countsPassesOfAMinute = false;
 };
 
 // What became of one record.
@@ -57,8 +60,9 @@ public:
     PassWriter(const PassWriter&) = delete;
     PassWriter& operator=(const PassWriter&) = delete;
 
+    // occurrence: this record is the n-th pass of its person, date and time in the loaded log.
     PassOutcome write(const TerminalRow& terminal, const PassVariants& variants, const PassRecord& record,
-                      Movement* written = nullptr);
+                      Movement* written = nullptr, int occurrence = 1);
     // How many records are still to come (numbers are reserved for them in blocks).
     void expect(int records);
     // Why the last record failed.
@@ -79,7 +83,8 @@ private:
     std::optional<QTime> dayTurn(int kart, const QDate& date);
     std::optional<passrules::Kind> lastToday(int kart, const QDate& date, const QTime& after);
     std::optional<passrules::Kind> lastSinceYesterday(int kart, const QDate& date);
-    bool exists(int kart, const QString& terminal, const QDate& date, const QTime& time);
+    // The movements stored for the person, terminal, date and time.
+    int stored(int kart, const QString& terminal, const QDate& date, const QTime& time);
     // The person's movements of a date and the day before, read once per pass and kept up to
     // date with the rows the pass writes.
     struct DayRow {

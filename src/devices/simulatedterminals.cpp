@@ -557,7 +557,7 @@ void SimulatedSb::PrepareLink()
 bool SimulatedSb::LoadPassLog(int machineNo)
 {
     return onLoad(QStringLiteral("LoadPassLog"), A({machineNo}), [&](Terminal& t) {
-        passPos_ = t.passesHandedOver;
+        passPos_ = t.handsOverFullLog ? 0 : t.passesHandedOver;
         passEnd_ = t.passLog.size();
         recordsRead_ = 0;
     });

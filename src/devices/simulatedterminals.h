@@ -78,6 +78,7 @@ struct Terminal {
     std::vector<AttendanceRecord> attendanceLog;
     std::vector<PassRecord> passLog;
     size_t passesHandedOver = 0;      // SMACKBIO: records before this were handed over
+    bool handsOverFullLog = false;    // SMACKBIO: every load hands the whole log over again
     QMap<QString, User> users;        // by enrol number
     QMap<QPair<QString, int>, Template> templates;  // (enrol number, finger)
     std::vector<Enrollment> enrollments;

@@ -6,6 +6,7 @@
 #include "terminalfactory.h"
 #include "terminalrules.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 
 #include <functional>
@@ -34,6 +35,23 @@ QString recordKey(const PassRecord& r)
         .arg(r.inOutMode);
 }
 
+// Passes of one person at one moment on one terminal (how many a log holds is counted by it).
+QString passKey(const PassRecord& r)
+{
+    return r.enrolNo.trimmed() + QLatin1Char('|') + r.date.toString(Qt::ISODate) + QLatin1Char('|') +
+           r.time.toString(Qt::ISODate);
+}
+
+QString zkReader(int slot)
+{
+    return QStringLiteral("CZKEM%1").arg(slot);
+}
+
+QString sbReader(int slot)
+{
+    return QStringLiteral("SBXPC%1").arg(slot);
+}
+
 QString terminalName(const TerminalRow& row)
 {
     return row.cihazAdi.trimmed().isEmpty() ? QStringLiteral("%1. cihaz").arg(row.sira) : row.cihazAdi;
@@ -60,7 +78,12 @@ struct TerminalPoller::Run {
     QString lostLink;
 };
 
-TerminalPoller::TerminalPoller(QObject* parent) : QObject(parent) {}
+TerminalPoller::TerminalPoller(QObject* parent) : QObject(parent)
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    now_ = [clock] { return clock->elapsed(); };
+}
 
 TerminalPoller::~TerminalPoller() = default;
 
@@ -71,7 +94,7 @@ ZkTerminal& TerminalPoller::zk(int number)
         TerminalRow row;
         for (const TerminalRow& r : rows_)
             if (r.sira == number) row = r;
-        slot = TerminalFactory::current().makeZk(row, QStringLiteral("CZKEM%1").arg(number));
+        slot = TerminalFactory::current().makeZk(row, zkReader(number));
     }
     return *slot;
 }
@@ -83,7 +106,7 @@ SbTerminal& TerminalPoller::sb(int number)
         TerminalRow row;
         for (const TerminalRow& r : rows_)
             if (r.sira == number) row = r;
-        slot = TerminalFactory::current().makeSb(row, QStringLiteral("SBXPC%1").arg(number));
+        slot = TerminalFactory::current().makeSb(row, sbReader(number));
     }
     return *slot;
 }
@@ -147,8 +170,12 @@ void TerminalPoller::btnConnectClick()
                         machineNo_ = 1;
                         if (row.password == kZkBrand && row.bagTip != kUsb) {
                             dm->DeviceKind = ZkFingerprint;
-                            if (isServedSlot(row.sira) && zk(row.sira).ConnectOverTcp(row.ipAdres, port))
-                                dm->exec(mark, {row.sira});
+                            if (isServedSlot(row.sira)) {
+                                noteLink(zkReader(row.sira), false);
+                                const bool linked = zk(row.sira).ConnectOverTcp(row.ipAdres, port);
+                                noteLink(zkReader(row.sira), linked);
+                                if (linked) dm->exec(mark, {row.sira});
+                            }
                         }
                     }
                     if (row.password == kSmackbioBrand && row.bagTip != kUsb) {
@@ -156,7 +183,10 @@ void TerminalPoller::btnConnectClick()
                         if (isServedSlot(row.sira)) {
                             if (row.sira <= 6) sb(row.sira).PrepareLink();
                             QString address = row.ipAdres;
-                            if (sb(row.sira).OpenTcpLink(row.sira, address, port, 0)) dm->exec(mark, {row.sira});
+                            noteLink(sbReader(row.sira), false);
+                            const bool linked = sb(row.sira).OpenTcpLink(row.sira, address, port, 0);
+                            noteLink(sbReader(row.sira), linked);
+                            if (linked) dm->exec(mark, {row.sira});
                         }
                     }
                     if (row.password == kSmackbioBrand && row.bagTip == kUsb && row.sira >= 1 && row.sira <= 4) {
@@ -178,6 +208,76 @@ void TerminalPoller::btnConnectClick()
     } catch (const std::exception& e) {
         emit statusMessage(QStringLiteral("Cihazlara bağlanılamadı: %1").arg(QString::fromUtf8(e.what())));
     }
+}
+
+// ---- links that drop while polling ---------------------------------------------------------
+
+void TerminalPoller::noteLink(const QString& reader, bool linked)
+{
+    LinkState& s = links_[reader];
+    s.linked = linked;
+    s.failedTries = 0;
+    s.nextTry = 0;
+    if (linked) s.lost = false;
+}
+
+void TerminalPoller::setStatus(const TerminalRow& row, const QString& status)
+{
+    dm->exec(QStringLiteral("UPDATE BAGLANTI SET ACIKLAMA = ? WHERE SIRA = ?"), {status, row.sira});
+    dm->commit();
+    emit terminalsChanged();
+}
+
+bool TerminalPoller::relink(const TerminalRow& row, const QString& reader)
+{
+    bool ok = false;
+    const int port = row.ipPort.trimmed().toInt(&ok);
+    if (!ok) return false;
+    if (reader.startsWith(QLatin1String("SBXPC"))) {
+        if (row.sira <= 6) sb(row.sira).PrepareLink();
+        QString address = row.ipAdres;
+        return sb(row.sira).OpenTcpLink(row.sira, address, port, 0);
+    }
+    return zk(row.sira).ConnectOverTcp(row.ipAdres, port);
+}
+
+bool TerminalPoller::readyToRead(const TerminalRow& row, const QString& reader)
+{
+    auto it = links_.find(reader);
+    if (it == links_.end() || it->second.linked) return true;
+    LinkState& s = it->second;
+    const qint64 now = now_();
+    if (now < s.nextTry) return false;
+    // One attempt (the reader bounds how long a connect may take), then a pause that grows.
+    bool linked = false;
+    try {
+        linked = relink(row, reader);
+    } catch (const TerminalError&) {
+        linked = false;
+    }
+    if (!linked) {
+        s.nextTry = now + relinkPauseMs(++s.failedTries);
+        return false;
+    }
+    const bool wasLost = s.lost;
+    noteLink(reader, true);
+    setStatus(row, kLinked);
+    emit statusMessage(wasLost ? QStringLiteral("%1: bağlantı yeniden kuruldu").arg(terminalName(row))
+                               : QStringLiteral("%1: cihaza bağlanıldı").arg(terminalName(row)));
+    return true;
+}
+
+void TerminalPoller::linkLost(const TerminalRow& row, const QString& reader)
+{
+    auto it = links_.find(reader);
+    if (it == links_.end() || !it->second.linked) return;
+    LinkState& s = it->second;
+    s.linked = false;
+    s.failedTries = 0;
+    s.nextTry = now_() + relinkPauseMs(1);
+    if (s.lost) return;
+    s.lost = true;
+    setStatus(row, kLinkLost);
 }
 
 // ---- polling -------------------------------------------------------------------------------
@@ -256,13 +356,26 @@ void TerminalPoller::download(int ownMode, void (TerminalPoller::*body)(Run&))
 }
 
 bool TerminalPoller::writeRecords(Run& run, const TerminalRow& row, const PassVariants& v,
-                                  const std::vector<PassRecord>& records, bool sms)
+                                  const std::vector<PassRecord>& records, bool sms, QHash<QString, int>& taken,
+                                  int* fresh)
 {
     bool safe = true;
-    run.writer->expect(int(records.size()));
+    // The n-th copy of a record in this log is new when fewer than n were taken in before; the
+    // n-th pass of a person at one moment is written when fewer than n movements of it exist.
+    QHash<QString, int> inLog, passesInLog;
+    std::vector<std::pair<const PassRecord*, int>> todo;
     for (const PassRecord& r : records) {
+        const int occurrence = ++passesInLog[passKey(r)];
+        if (++inLog[recordKey(r)] > taken.value(recordKey(r))) todo.push_back({&r, occurrence});
+    }
+    if (fresh) *fresh = int(todo.size());
+    run.writer->expect(int(todo.size()));
+    for (const auto& [record, occurrence] : todo) {
+        const PassRecord& r = *record;
         Movement m;
-        switch (run.writer->write(row, v, r, &m)) {
+        const PassOutcome outcome = run.writer->write(row, v, r, &m, occurrence);
+        if (outcome != PassOutcome::NotJournalled) ++taken[recordKey(r)];
+        switch (outcome) {
         case PassOutcome::Written:
             ++run.uncommitted;
             if (run.writer->lastWasGuessed()) ++run.guessed;
@@ -360,54 +473,47 @@ void TerminalPoller::zkFingerprint(Run& run)
             }
             return true;
         };
-        auto erase = [&] { t.EraseAttendanceLog(machineNo_); };
-        if (!load()) continue;
-        std::vector<PassRecord> records;
-        int seen = 0;
+        const QString reader = zkReader(k);
+        if (!readyToRead(row, reader)) continue;
+        QHash<QString, int>& taken = takenIn_[reader];
         QString lost;
-        const bool complete = read(records, seen, lost);
-        bool safe = writeRecords(run, row, v, records, false);
-        commit(run, false);
-        // Passes made while the records were being written are read before the log is erased.
-        const bool eraseLog = complete && safe && seen > 0 &&
-                              settled(run, row, v, records, load, [&](std::vector<PassRecord>& out, QString& why) {
-                                  int seenAgain = 0;
-                                  return read(out, seenAgain, why);
-                              }, lost);
-        if (eraseLog) erase();
+        try {
+            if (!load()) continue;
+            std::vector<PassRecord> records;
+            int seen = 0;
+            const bool complete = read(records, seen, lost);
+            bool safe = writeRecords(run, row, v, records, false, taken);
+            commit(run, false);
+            // Passes made while the records were being written are read before the log is erased.
+            const bool eraseLog = complete && safe && seen > 0 &&
+                                  settled(run, row, v, taken, load, [&](std::vector<PassRecord>& out, QString& why) {
+                                      int seenAgain = 0;
+                                      return read(out, seenAgain, why);
+                                  }, lost);
+            if (eraseLog && t.EraseAttendanceLog(machineNo_)) taken.clear();
+        } catch (const TerminalError& e) {
+            lost = e.text();
+        }
         run.lostLink = lost;
         report(run, row);
+        if (!lost.isEmpty()) linkLost(row, reader);
     }
 }
 
-bool TerminalPoller::settled(Run& run, const TerminalRow& row, const PassVariants& v,
-                             const std::vector<PassRecord>& records, const std::function<bool()>& load,
+bool TerminalPoller::settled(Run& run, const TerminalRow& row, const PassVariants& v, QHash<QString, int>& taken,
+                             const std::function<bool()>& load,
                              const std::function<bool(std::vector<PassRecord>&, QString&)>& read, QString& lost)
 {
-    bool eraseLog = true;
-    QHash<QString, int> done;
-    for (const PassRecord& r : records) ++done[recordKey(r)];
-    for (int round = 0; eraseLog && round < 2; ++round) {
-        std::vector<PassRecord> again, fresh;
-        if (!load() || !read(again, lost)) {
-            eraseLog = false;
-            break;
-        }
-        QHash<QString, int> left = done;
-        for (const PassRecord& r : again) {
-            int& n = left[recordKey(r)];
-            if (n > 0)
-                --n;
-            else
-                fresh.push_back(r);
-        }
-        if (fresh.empty()) break;
-        if (!writeRecords(run, row, v, fresh, false)) eraseLog = false;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<PassRecord> again;
+        if (!load() || !read(again, lost)) return false;
+        int fresh = 0;
+        const bool safe = writeRecords(run, row, v, again, false, taken, &fresh);
         commit(run, false);
-        for (const PassRecord& r : fresh) ++done[recordKey(r)];
-        if (round == 1) eraseLog = false;   // still arriving: the next tick reads them
+        if (!safe) return false;
+        if (fresh == 0) return true;
     }
-    return eraseLog;
+    return false;   // still arriving: the next tick reads them
 }
 
 // ---- ZK card -------------------------------------------------------------------------------
@@ -421,6 +527,7 @@ void TerminalPoller::zkCard(Run& run)
         PassVariants v;
         v.late = PassVariants::Late::Duration;
         v.earlyLeaving = true;
+        v.countsPassesOfAMinute = true;
         auto load = [&] {
             machineNo_ = 4370;
             return t.LoadAttendanceLog(4370);
@@ -440,17 +547,25 @@ void TerminalPoller::zkCard(Run& run)
             }
             return true;
         };
-        if (!load()) continue;
-        std::vector<PassRecord> records;
+        const QString reader = zkReader(k);
+        if (!readyToRead(row, reader)) continue;
+        QHash<QString, int>& taken = takenIn_[reader];
         QString lost;
-        const bool complete = read(records, lost);
-        bool safe = writeRecords(run, row, v, records, false);
-        commit(run, false);
-        // A log whose records were all skipped is kept, as before.
-        const bool eraseLog = complete && safe && !records.empty() && settled(run, row, v, records, load, read, lost);
-        if (eraseLog) t.EraseAttendanceLog(machineNo_);
+        try {
+            if (!load()) continue;
+            std::vector<PassRecord> records;
+            const bool complete = read(records, lost);
+            bool safe = writeRecords(run, row, v, records, false, taken);
+            commit(run, false);
+            // A log whose records were all skipped is kept, as before.
+            const bool eraseLog = complete && safe && !records.empty() && settled(run, row, v, taken, load, read, lost);
+            if (eraseLog && t.EraseAttendanceLog(machineNo_)) taken.clear();
+        } catch (const TerminalError& e) {
+            lost = e.text();
+        }
         run.lostLink = lost;
         report(run, row);
+        if (!lost.isEmpty()) linkLost(row, reader);
     }
 }
 
@@ -471,9 +586,11 @@ void TerminalPoller::smackbio(Run& run)
         v.asciiToggle = k == 2;
         v.noDayTurnGoesByYesterday = k == 1;
         v.toggleByYesterdayOnly = k == 1 && run.shiftless == QStringLiteral("True");
-        if (!t.LoadPassLog(k)) continue;
+        const QString reader = sbReader(k);
+        if (!readyToRead(row, reader)) continue;
         std::vector<PassRecord> records;
         try {
+            if (!t.LoadPassLog(k)) continue;
             int second = 0, enrol = 0, fourth = 0, code = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
             while (t.NextPassRecord(k, second, enrol, fourth, code, y, mo, d, h, mi, s)) {
                 if (enrol < 1 || !passrules::codeAccepted(code, k != 1)) continue;
@@ -482,8 +599,10 @@ void TerminalPoller::smackbio(Run& run)
         } catch (const TerminalError& e) {
             run.lostLink = e.text();
         }
-        writeRecords(run, row, v, records, k >= 2);
+        writeRecords(run, row, v, records, k >= 2, takenIn_[reader]);
         commit(run, k >= 2);
+        const bool lost = !run.lostLink.isEmpty();
         report(run, row);
+        if (lost) linkLost(row, reader);
     }
 }

@@ -5,6 +5,7 @@
 #include "terminalrows.h"
 #include "zkterminal.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -54,6 +55,9 @@ public:
     // The main window's machine-number variable.
     int machineNo() const { return machineNo_; }
     bool isBusy() const { return busy_; }
+    // The clock the pauses between re-link attempts are measured on, in milliseconds (a
+    // monotonic clock unless a test sets its own).
+    void setClock(std::function<qint64()> msNow) { now_ = std::move(msNow); }
 
 signals:
     // Movements were committed: the live list shows them (newest first).
@@ -69,22 +73,44 @@ private:
     void zkFingerprint(Run& run);
     void smackbio(Run& run);
     void zkCard(Run& run);
-    // Writes the records of one terminal; true when every record is safe (journalled).
+    // Writes the records of one terminal's loaded log that were not taken in before (taken
+    // counts them per record); true when every record is safe (journalled). fresh counts the
+    // records taken in now.
     bool writeRecords(Run& run, const TerminalRow& row, const PassVariants& v, const std::vector<PassRecord>& records,
-                      bool sms);
+                      bool sms, QHash<QString, int>& taken, int* fresh = nullptr);
     void commit(Run& run, bool sms);
     // After the records of a ZK log are written: loads and reads the log again (twice at most)
     // and writes the passes made meanwhile; true when the log may be erased, false when a
     // reload or read fails, a pass is not safe or passes still arrive.
-    bool settled(Run& run, const TerminalRow& row, const PassVariants& v, const std::vector<PassRecord>& records,
+    bool settled(Run& run, const TerminalRow& row, const PassVariants& v, QHash<QString, int>& taken,
                  const std::function<bool()>& load,
                  const std::function<bool(std::vector<PassRecord>&, QString&)>& read, QString& lost);
+    // The link of a reader control that connect-all linked, or tried to link, over TCP.
+    struct LinkState {
+        bool linked = false;
+        bool lost = false;      // its status says the link dropped
+        int failedTries = 0;    // re-link attempts that failed in a row
+        qint64 nextTry = 0;     // no attempt before this moment
+    };
+    void noteLink(const QString& reader, bool linked);
+    // True when the terminal may be read: linked, or a reader polling knows nothing of. A reader
+    // known to be unlinked is re-linked once its pause is over (one attempt per tick at most).
+    bool readyToRead(const TerminalRow& row, const QString& reader);
+    bool relink(const TerminalRow& row, const QString& reader);
+    // A reader error dropped the link: the status turns red and the next ticks re-link it.
+    void linkLost(const TerminalRow& row, const QString& reader);
+    void setStatus(const TerminalRow& row, const QString& status);
     void report(Run& run, const TerminalRow& row);
     QString tel1();
 
     std::map<int, std::unique_ptr<ZkTerminal>> zk_;
     std::map<int, std::unique_ptr<SbTerminal>> sb_;
     std::vector<TerminalRow> rows_;
+    std::map<QString, LinkState> links_;   // by reader control ("CZKEM2", "SBXPC1")
+    // Per reader, how often each record of its log has been taken in, so that a log handed over
+    // again is neither journalled nor written twice; forgotten when the log is erased.
+    std::map<QString, QHash<QString, int>> takenIn_;
+    std::function<qint64()> now_;
     int machineNo_ = 1;
     int comPortNo_ = 0;
     int lastSlot_ = 0;

@@ -1,5 +1,7 @@
 #include "terminalrules.h"
 
+#include <algorithm>
+
 namespace terminal {
 
 int deriveMode(const QString& brand, const QString& readerKind, int current)
@@ -30,6 +32,14 @@ int serialPortDigit(const QString& address)
     const QString a = address.trimmed();
     if (a.size() < 4 || !a.at(3).isDigit()) return -1;
     return a.at(3).digitValue();
+}
+
+int relinkPauseMs(int failedTries)
+{
+    constexpr int kFirst = 2000, kLongest = 60000;
+    int pause = kFirst;
+    for (int i = 1; i < failedTries && pause < kLongest; ++i) pause *= 2;
+    return std::min(pause, kLongest);
 }
 
 } // namespace terminal

@@ -20,6 +20,8 @@ using passrules::kExit;
 inline const QString kToggle = QStringLiteral("Giriş / Çıkış");
 inline const QString kToggleAscii = QStringLiteral("Giris / Çikis");
 inline const QString kLinked = QStringLiteral("Bağlandı");
+// The status of a terminal whose link dropped while polling (shown red until it links again).
+inline const QString kLinkLost = QStringLiteral("Bağlantı Koptu");
 
 // Polling modes (Tdm::DeviceKind).
 enum Mode { Paused = 0, ZkFingerprint = 1, Smackbio = 2, ZkCard = 4 };
@@ -43,5 +45,9 @@ bool isZkFamily(const QString& brand);
 bool isSerialAddress(const QString& address);
 // The port digit of a serial address (its fourth character); -1 when it is not a digit.
 int serialPortDigit(const QString& address);
+
+// The pause before the next attempt to re-link a terminal after failedTries attempts failed in
+// a row: 2 s, doubling, and never more than a minute.
+int relinkPauseMs(int failedTries);
 
 } // namespace terminal

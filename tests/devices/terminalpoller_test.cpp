@@ -4,6 +4,7 @@
 #include "devices/passsmshook.h"
 #include "devices/simulatedterminals.h"
 #include "devices/terminalpoller.h"
+#include "devices/terminalrules.h"
 #include "testdatabase.h"
 
 #include <QDir>
@@ -732,4 +733,128 @@ TEST_F(PassRoadTest, PassMadeWhileTheLogIsBeingWrittenIsReadBeforeTheLogIsErased
     poller->Button2Click();
     EXPECT_EQ(rows().size(), 2u);
     EXPECT_TRUE(t.attendanceLog.empty());
+}
+
+TEST_F(PassRoadTest, LinkDroppedDuringAReadIsRelinkedByTheNextTicksAndEveryRecordComesInOnce)
+{
+    struct Case {
+        const char* brand;
+        QString reader;
+        const char* connect;
+    } cases[] = {
+        {"ZKSOFTWARE", kFinger, "ConnectOverTcp"},
+        {"ZKSOFTWARE", kCard, "ConnectOverTcp"},
+        {"SMACKBIO", kFinger, "OpenTcpLink"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.brand) + " " + c.reader.toStdString());
+        TearDown();
+        SetUp();
+        status.clear();
+        qint64 now = 0;
+        poller->setClock([&now] { return now; });
+        Terminal& t = terminal(2, c.brand, c.reader, kIn);
+        card(1, 11, "A");
+        poller->btnConnectClick();
+        for (int i = 0; i < 4; ++i) t.present(11, at(8, i));
+        t.faults.dropAfterRecords = 2;
+        const auto linkStatus = [] { return dm->scalar("SELECT ACIKLAMA FROM BAGLANTI WHERE SIRA = 2").toString(); };
+        const auto attempts = [&] { return Registry::instance().callsNamed({c.connect}).size(); };
+        const qsizetype connectAll = attempts();
+
+        poller->pollTick();
+        EXPECT_EQ(rows().size(), 2u);
+        EXPECT_EQ(linkStatus(), QStringLiteral("Bağlantı Koptu"));
+        EXPECT_EQ(status.size(), 1);
+
+        // The terminal does not answer for a while: attempts after 2 s, then after pauses of 2 s and 4 s.
+        t.faults.dropAfterRecords = -1;
+        t.faults.refuseLinks = true;
+        const struct {
+            qint64 at;
+            qsizetype attempts;
+        } ticks[] = {{1000, 0}, {2000, 1}, {3000, 1}, {4000, 2}, {7000, 2}};
+        for (const auto& tick : ticks) {
+            now = tick.at;
+            poller->pollTick();
+            EXPECT_EQ(attempts(), connectAll + tick.attempts) << tick.at;
+        }
+        EXPECT_EQ(rows().size(), 2u);
+        EXPECT_EQ(linkStatus(), QStringLiteral("Bağlantı Koptu"));
+
+        t.faults.refuseLinks = false;
+        now = 8000;
+        poller->pollTick();
+        poller->pollTick();
+        EXPECT_EQ(attempts(), connectAll + 3);
+        EXPECT_EQ(rows().size(), 4u);
+        EXPECT_EQ(journal().count('\n'), 4);
+        EXPECT_EQ(linkStatus(), QStringLiteral("Bağlandı"));
+        EXPECT_EQ(status.filter("bağlantı yeniden kuruldu").size(), 1);
+        EXPECT_EQ(status.size(), 2);
+    }
+}
+
+TEST_F(PassRoadTest, CardDownloadWritesTwoPassesOfOneMinuteAndNothingTwiceWhenTheLogComesAgain)
+{
+    Terminal& t = terminal(8, "ZKSOFTWARE", kCard, kOut);
+    card(1, 11, "A");
+    t.present(11, at(17, 30, 10));
+    t.present(11, at(17, 30, 45));
+    const std::vector<AttendanceRecord> log = t.attendanceLog;
+    poller->btnConnectClick();
+    poller->pollTick();
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_EQ(rows()[1].saat, QTime(17, 30));
+    EXPECT_TRUE(t.attendanceLog.empty());
+
+    struct Case {
+        int passesInLog;
+        size_t movements;
+        int journalLines;
+    } cases[] = {
+        {2, 2, 2},   // the same log read again (by a program started again): nothing twice
+        {1, 2, 2},
+        {3, 3, 3},   // a third pass of the same minute is written
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.passesInLog);
+        poller = std::make_unique<TerminalPoller>();
+        poller->btnConnectClick();
+        t.attendanceLog = log;
+        t.attendanceLog.resize(std::min<size_t>(log.size(), c.passesInLog));
+        if (c.passesInLog > 2) t.present(11, at(17, 30, 50));
+        poller->pollTick();
+        EXPECT_EQ(rows().size(), c.movements);
+        EXPECT_EQ(journal().count('\n'), c.journalLines);
+    }
+}
+
+TEST_F(PassRoadTest, SmackbioLogHandedOverWholeOnEveryTickIsJournalledOnce)
+{
+    Terminal& t = terminal(2, "SMACKBIO", kFinger, kIn);
+    t.handsOverFullLog = true;
+    card(1, 11, "A");
+    card(2, 12, "B");
+    poller->btnConnectClick();
+    for (int i = 0; i < 5; ++i) t.present(11, at(8, i));
+    t.present(99, at(9, 0));   // no card carries it
+    t.present(12, at(9, 5));
+    for (int tick = 0; tick < 10; ++tick) poller->pollTick();
+    EXPECT_EQ(rows().size(), 6u);
+    EXPECT_EQ(journal().count('\n'), 7);
+    // A pass made later is taken in once as well.
+    t.present(12, at(17, 0));
+    for (int tick = 0; tick < 3; ++tick) poller->pollTick();
+    EXPECT_EQ(rows().size(), 7u);
+    EXPECT_EQ(journal().count('\n'), 8);
+}
+
+TEST(RelinkPause, GrowsFromTwoSecondsToAMinute)
+{
+    const struct {
+        int failedTries;
+        int pauseMs;
+    } cases[] = {{1, 2000}, {2, 4000}, {3, 8000}, {4, 16000}, {5, 32000}, {6, 60000}, {7, 60000}, {40, 60000}};
+    for (const auto& c : cases) EXPECT_EQ(terminal::relinkPauseMs(c.failedTries), c.pauseMs) << c.failedTries;
 }
