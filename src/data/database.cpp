@@ -97,12 +97,13 @@ QString shortName(const QString& prefix, const QString& table, const QString& co
 
 // A text column of an older database that is narrower than the schema says is widened, so
 // that every value the program copies into it fits (hashes and encrypted secrets among them).
-// Widening a VARCHAR keeps every stored value as it is.
-void widenText(QSqlDatabase db, const QString& table, const QString& column, const QString& def)
+// Widening a VARCHAR keeps every stored value as it is. sqlName is the column as a statement
+// names it (quoted when it is a reserved word), definition the rest of its declaration.
+void widenText(QSqlDatabase db, const QString& table, const QString& column, const QString& sqlName, const QString& definition)
 {
-    static const QRegularExpression varchar(QStringLiteral("^\\w+\\s+VARCHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
+    static const QRegularExpression varchar(QStringLiteral("^\\s*VARCHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const auto m = varchar.match(def);
+    const auto m = varchar.match(definition);
     if (!m.hasMatch()) return;
     const int wanted = m.captured(1).toInt();
     QSqlQuery q(db);
@@ -117,7 +118,7 @@ void widenText(QSqlDatabase db, const QString& table, const QString& column, con
     q.finish();
     // 37 is VARCHAR, 14 is CHAR.
     if ((type != 37 && type != 14) || length >= wanted) return;
-    run(db, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3)").arg(table, column).arg(wanted));
+    run(db, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3)").arg(table, sqlName).arg(wanted));
 }
 
 } // namespace
@@ -235,13 +236,18 @@ void upgradeSchema(QSqlDatabase db, const Schema& schema)
             const QSet<QString> columns = names(
                 db, QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '%1'").arg(table));
             for (const QString& def : splitDefinitions(m.captured(2))) {
-                const QString first = def.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
+                // A column named by a reserved word is declared quoted ("AS"); the catalogue
+                // holds its bare name, so it is compared without the quotes.
+                const QString declared = def.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0);
+                const bool quotedName = declared.size() > 2 && declared.startsWith(QLatin1Char('"')) &&
+                                        declared.endsWith(QLatin1Char('"'));
+                const QString first = quotedName ? declared.mid(1, declared.size() - 2) : declared.toUpper();
                 static const QSet<QString> notColumns{QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
                                                       QStringLiteral("UNIQUE"), QStringLiteral("FOREIGN"),
                                                       QStringLiteral("CHECK")};
                 if (first.isEmpty() || notColumns.contains(first)) continue;
                 if (columns.contains(first)) {
-                    widenText(db, table, first, def);
+                    widenText(db, table, first, quotedName ? declared : first, def.mid(declared.size()));
                     continue;
                 }
                 // A column added to a table with rows cannot be NOT NULL without a default.

@@ -16,6 +16,7 @@
 #include "settings/tfrmkoop.h"
 #include "settings/tfrmpersonel.h"
 #include "timekeeping/tfrmbordrotanimlari.h"
+#include "timekeeping/tfrmmesaihesaptanim.h"
 #include "timekeeping/tfrmmolatanim.h"
 #include "timekeeping/tfrmpuantajolustur.h"
 #include "timekeeping/tfrmpuantajparametre.h"
@@ -90,6 +91,7 @@ const std::vector<MenuCommand>& menuCommands()
              show<Tfrmpuantajolustur>(p);
          },
          false, A::Nothing},
+        {bulk, QStringLiteral("Toplu Mesai Tablosu Oluşturma"), withEmptyCard<Tfrmmesaihesaptanim>(), false, A::Nothing},
         {QString(), QStringLiteral("Cihaz Bağlantı Ayarı"), show<Tfrmayar>, true, A::TerminalsNewest},
 
         {daily, QStringLiteral("Günlük Personel Detay Listesi"), reportKind<Tfrmperharrapor>(1), false, A::Nothing},

@@ -3,6 +3,7 @@
 #include "data/tdm.h"
 #include "forms/screenopeners.h"
 #include "tfrmbordrotanimlari.h"
+#include "tfrmmesaihesaptanim.h"
 #include "tfrmmolatanim.h"
 #include "tfrmpuantajolustur.h"
 #include "tfrmpuantajparametre.h"
@@ -43,6 +44,7 @@ void registerScreens()
     add<Tfrmpuantajparametre>("Tfrmpuantajparametre");
     add<Tfrmbordrotanimlari>("Tfrmbordrotanimlari");
     add<Tfrmpuantajolustur>("Tfrmpuantajolustur");
+    add<Tfrmmesaihesaptanim>("Tfrmmesaihesaptanim");
 }
 
 } // namespace timekeeping

@@ -1,0 +1,42 @@
+#pragma once
+// "Mesai Hesap Tanım": builds the weekly schedule (MESAITANIM) of the card in
+// dm->CurrentCardId, or of every card when it is empty (after a question). The screen always
+// opens on the default lines; it never loads stored rows.
+#include "timekeeping/weeklyschedule.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QTimeEdit;
+
+class Tfrmmesaihesaptanim : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfrmmesaihesaptanim(QWidget* parent = nullptr);
+
+    // Weekday lines top to bottom: 0 Pazartesi … 6 Pazar.
+    QCheckBox* dayBox(int line) const { return rows_[size_t(line)].box; }
+    QTimeEdit* startEdit(int line) const { return rows_[size_t(line)].times[0]; }
+    QTimeEdit* endEdit(int line) const { return rows_[size_t(line)].times[1]; }
+    QDoubleSpinBox* wageEdit(int line) const { return rows_[size_t(line)].wage; }
+    // The lines as they stand in the edits.
+    weeklyschedule::WeekLines lines() const;
+    int rowsWritten() const { return written_; }
+
+public slots:
+    // "Mesai Tablosu Oluştur": builds, then closes the screen; a failure leaves it open.
+    void build();
+
+private:
+    struct Row {
+        QCheckBox* box;
+        // work start, work end, lunch start, lunch end, overtime, late and early tolerance, day turn
+        std::array<QTimeEdit*, 8> times;
+        QDoubleSpinBox* wage;
+    };
+    std::array<Row, 7> rows_;
+    int written_ = 0;
+};
