@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/tdm.h"
+#include "personnel/moneyitems.h"
 
 #include <QStringList>
 
@@ -41,22 +42,28 @@ const DefaultPattern* defaultPatterns(int* count)
 
 const DefaultPayrollItem* defaultPayrollItems(int* count)
 {
+    // The item names are the payroll fields that money items are booked on, in the same order.
     static const DefaultPayrollItem rows[] = {
-        {1, "NORMAL ÇALISMA", true, true, true, "NORMAL ÇALISMA"},
-        {2, "FAZLA MESAI %50", true, false, true, "Fazla Mesai"},
-        {3, "FAZLA MESAI %100", true, false, true, "Fazla Mesai"},
-        {4, "DEVAMSIZLIK", true, true, true, "Bilgi (Ücrete eklenmez)"},
-        {5, "ÜCRETLI IZIN", true, true, true, "Normal EK mesailer"},
-        {6, "ÜCRETSIZ IZIN", true, true, true, "Bilgi (Ücrete eklenmez)"},
-        {7, "AVANS", false, false, true, "Diger Hesaplar ( - )"},
-        {8, "HAFTA TATILI", true, true, true, "Normal EK mesailer"},
-        {9, "PIRIM", false, false, true, "Diger Hesaplar ( + )"},
-        {10, "YOL PARASI", true, true, true, "Diger Hesaplar ( + )"},
-        {11, "CEZA", true, true, true, "Diger Hesaplar ( - )"},
-        {12, "DEVREDILEN", false, false, true, "Diger Hesaplar ( + )"},
+        {1, true, true, true, "NORMAL ÇALISMA"},
+        {2, true, false, true, "Fazla Mesai"},
+        {3, true, false, true, "Fazla Mesai"},
+        {4, true, true, true, "Bilgi (Ücrete eklenmez)"},
+        {5, true, true, true, "Normal EK mesailer"},
+        {6, true, true, true, "Bilgi (Ücrete eklenmez)"},
+        {7, false, false, true, "Diger Hesaplar ( - )"},
+        {8, true, true, true, "Normal EK mesailer"},
+        {9, false, false, true, "Diger Hesaplar ( + )"},
+        {10, true, true, true, "Diger Hesaplar ( + )"},
+        {11, true, true, true, "Diger Hesaplar ( - )"},
+        {12, false, false, true, "Diger Hesaplar ( + )"},
     };
     *count = int(std::size(rows));
     return rows;
+}
+
+QString defaultPayrollItemName(const DefaultPayrollItem& item)
+{
+    return moneyitems::payrollFieldNames().at(item.code - 1);
 }
 
 QStringList payrollTypes()
@@ -112,7 +119,7 @@ bool loadDefaultPayrollItems()
         const DefaultPayrollItem& r = rows[i];
         dm->exec(QStringLiteral("INSERT INTO BORDROTANIM (SIRA, KOD, ACIKLAMA, GUN, SAAT, UCRET, BORDROTIPI) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {r.code, r.code, QString::fromUtf8(r.name), flag(r.days), flag(r.hours), flag(r.wage),
+                 {r.code, r.code, defaultPayrollItemName(r), flag(r.days), flag(r.hours), flag(r.wage),
                   QString::fromUtf8(r.type)});
     }
     return true;

@@ -17,13 +17,14 @@ struct DefaultPattern {
 };
 struct DefaultPayrollItem {
     int code;
-    const char* name;
     bool days, hours, wage;
     const char* type;
 };
 // The 13 default patterns and 12 default payroll items, in loading order.
 const DefaultPattern* defaultPatterns(int* count);
 const DefaultPayrollItem* defaultPayrollItems(int* count);
+// An item's name: the payroll field of the same place (code 1 is "NORMAL ÇALISMA").
+QString defaultPayrollItemName(const DefaultPayrollItem& item);
 
 // The payroll types offered for an item, and the wage names of a pattern's payroll row.
 QStringList payrollTypes();

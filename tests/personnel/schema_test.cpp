@@ -22,3 +22,20 @@ TEST_F(PersonnelSchemaTest, CardAndSalaryRowNumbersStartAtOne)
     EXPECT_EQ(dm->nextRowNumber("KART", "SIRA"), 2);
     EXPECT_EQ(dm->nextRowNumber("MAASTABLOSU", "MAASSIRA"), 1);
 }
+
+TEST_F(PersonnelSchemaTest, MoneyItemTablesKeepAmountsToFourDecimalsAndLongNames)
+{
+    const QString name = QString(170, QChar(u'Ş'));
+    for (const char* table : {"KESINTI", "PRIM"}) {
+        SCOPED_TRACE(table);
+        dm->exec(QStringLiteral("INSERT INTO %1 (SIRA, ISLEMTIPI, TARIH, PERSIRA, PERADSOYAD, PERKURUM, PERDEPARTMAN,"
+                                " PERBOLUM, PERGRUP, PERTEL, BORDROALANI, TUTAR, ACIKLAMA)"
+                                " VALUES (1, ?, '2024-03-05', 7, ?, 'MERKEZ', 'D', 'B', 'G', '', 'AVANS', 12345678901234.1234, '')")
+                     .arg(table),
+                 {QStringLiteral("Personel Prim ve Ek Kazançlar"), name});
+        EXPECT_EQ(dm->scalar(QStringLiteral("SELECT CAST(TUTAR AS VARCHAR(30)) FROM %1").arg(table)).toString(),
+                  QStringLiteral("12345678901234.1234"));
+        EXPECT_EQ(dm->scalar(QStringLiteral("SELECT PERADSOYAD FROM %1").arg(table)).toString(), name);
+        EXPECT_EQ(dm->nextRowNumber(table, "SIRA"), 1);
+    }
+}
