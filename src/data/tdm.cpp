@@ -121,6 +121,23 @@ void Tdm::commit()
     emit committed();
 }
 
+void Tdm::upgradeSchema()
+{
+    QSqlDatabase db = database();
+    if (!db.commit()) throw DbError(db.lastError().text().toStdString());
+    std::string error;
+    try {
+        database::upgradeSchema(db, database::programSchema());
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    // The screens go on working in a new transaction, also after a failed upgrade.
+    beginTransaction();
+    for (CommandScope* s : scopes_) s->mark();
+    emit committed();
+    if (!error.empty()) throw DbError(error);
+}
+
 void Tdm::check(bool ok, const QSqlQuery& q)
 {
     if (!ok) {

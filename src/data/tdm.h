@@ -59,6 +59,10 @@ public:
     // their place in the new transaction; statements prepared before must be prepared again
     // and cursors opened before are closed.
     void commit();
+    // Commits, brings the database up to the program's schema outside any transaction (as an
+    // opening does: what is missing is added, nothing is dropped) and starts the next
+    // transaction. Throws DbError; the next transaction is started also after a failure.
+    void upgradeSchema();
 
     // Runs a statement with positional parameters in the shared transaction; throws DbError.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});

@@ -13,8 +13,10 @@
 #include "timekeeping/tfrmperaylikrapor.h"
 #include "timekeeping/tfrmperharrapor.h"
 #include "settings/codelist.h"
+#include "settings/maintenance.h"
 #include "settings/tfrmkoop.h"
 #include "settings/tfrmpersonel.h"
+#include "settings/tfrmsql.h"
 #include "timekeeping/tfrmbordrotanimlari.h"
 #include "timekeeping/tfrmmesaihesaptanim.h"
 #include "timekeeping/tfrmmolatanim.h"
@@ -137,6 +139,13 @@ const std::vector<MenuCommand>& menuCommands()
         {general, QStringLiteral("Sms Hesap Tanım"), show<Tfrmsmshesaptanim>, true, A::Nothing},
         {general, QStringLiteral("Vardiya Tanımları"), show<Tfrmvardiyatanim>, true, A::Nothing},
         {general, QStringLiteral("Vardiya Grup Tanım"), show<Tfrmvardiyagrup>, true, A::Nothing},
+        {general, QStringLiteral("Sql Ekranı"),
+         [](QWidget* p) {
+             if (Tfrmsql::mayOpen(p)) show<Tfrmsql>(p);
+         },
+         true, A::RefreshNewest},
+        {general, QStringLiteral("Yedek Al"), maintenance::runBackup, true, A::Nothing},
+        {general, QStringLiteral("İndex Düzeltme"), maintenance::runKeyRepair, false, A::Nothing},
 
         {QString(), QStringLiteral("Çıkış"), [](QWidget*) { EndProgram(0); }, false, A::Nothing},
     };

@@ -197,13 +197,20 @@ Tfrmkoop::Tfrmkoop(QWidget* parent) : QDialog(parent)
     f2->addRow(QStringLiteral("Gönderilecek Adres 1"), recipient1_);
     f2->addRow(QStringLiteral("Gönderilecek Adres 2"), recipient2_);
     v2->addWidget(mail);
+    // Where "Yedek Al" writes its copies of the database files.
+    auto* backup = new QFormLayout;
+    backupFolder_ = new QLineEdit(page2);
+    backupFolder_->setObjectName(QStringLiteral("YEDEKYOLU"));
+    backupFolder_->setMaxLength(250);
+    backup->addRow(QStringLiteral("Yedek Alma Yolu"), backupFolder_);
+    v2->addLayout(backup);
     v2->addStretch();
     tabs->addTab(page2, QStringLiteral("Genel Ayarlar"));
 
     auto changed = [this] {
         if (!loading_) modified_ = true;
     };
-    for (QLineEdit* e : {title_, database_, phone_, phone2_, minutes_, mailUser_, mailPassword_, recipient1_, recipient2_})
+    for (QLineEdit* e : {title_, database_, phone_, phone2_, minutes_, mailUser_, mailPassword_, recipient1_, recipient2_, backupFolder_})
         connect(e, &QLineEdit::textEdited, this, changed);
     connect(language_, &QComboBox::currentTextChanged, this, changed);
     connect(connection_, &QComboBox::currentTextChanged, this, changed);
@@ -237,7 +244,7 @@ QWidget* Tfrmkoop::control(const QString& column) const
         {"ODA", database_},         {"TEL", phone_},           {"TEL2", phone2_},         {"ADRESI", address_},
         {"INDIRIM", minutes_},      {"ADI_SOYADI", noShift_},  {"MAILSAAT", mailTime_},   {"OPSIYONGUN", exitTolerance_},
         {"GECLG", lateTolerance_},  {"KULLANICI", mailUser_},  {"PAROLA", mailPassword_}, {"GONADRES1", recipient1_},
-        {"GONADRES2", recipient2_}, {"LOGO", logoView_}};
+        {"GONADRES2", recipient2_}, {"YEDEKYOLU", backupFolder_}, {"LOGO", logoView_}};
     for (const auto& [c, w] : map)
         if (column == QLatin1String(c)) return w;
     return nullptr;
@@ -294,6 +301,7 @@ void Tfrmkoop::showRow(int index)
     mailPassword_->setText(Config::instance().decryptSecret(text("PAROLA")));
     recipient1_->setText(text("GONADRES1"));
     recipient2_->setText(text("GONADRES2"));
+    backupFolder_->setText(text("YEDEKYOLU"));
     logo_ = r.value(QStringLiteral("LOGO")).toByteArray();
     showLogo();
     loading_ = false;
@@ -343,6 +351,7 @@ QVariantMap Tfrmkoop::values(QString* error) const
     v[QStringLiteral("PAROLA")] = textOrNull(Config::instance().encryptSecret(mailPassword_->text()));
     v[QStringLiteral("GONADRES1")] = textOrNull(recipient1_->text());
     v[QStringLiteral("GONADRES2")] = textOrNull(recipient2_->text());
+    v[QStringLiteral("YEDEKYOLU")] = textOrNull(backupFolder_->text().trimmed());
     v[QStringLiteral("LOGO")] = logo_.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(logo_);
     return v;
 }

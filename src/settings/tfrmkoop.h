@@ -94,4 +94,5 @@ private:
     QLineEdit* mailPassword_;
     QLineEdit* recipient1_;
     QLineEdit* recipient2_;
+    QLineEdit* backupFolder_;
 };

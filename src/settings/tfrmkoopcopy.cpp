@@ -145,7 +145,7 @@ QString storedNameFor(qint64 key)
     return stored;
 }
 
-QString makeCompanyDatabase(const QString& source, const QString& target)
+QString copyDatabase(const QString& source, const QString& target)
 {
     if (QFileInfo::exists(target)) return QStringLiteral("Dosya zaten var: ") + target;
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) return QStringLiteral("Klasör oluşturulamadı: ") + QFileInfo(target).absolutePath();
@@ -180,10 +180,16 @@ QString makeCompanyDatabase(const QString& source, const QString& target)
         restore.byte(isc_spb_verbose);
         error = runService(QString(), restore);
     }
-    if (error.isEmpty()) {
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        error = emptyCardsAndMovements(target);
-    }
+    if (error.isEmpty()) QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    else if (QFileInfo::exists(target)) QFile::remove(target);
+    return error;
+}
+
+QString makeCompanyDatabase(const QString& source, const QString& target)
+{
+    QString error = copyDatabase(source, target);
+    if (!error.isEmpty()) return error;
+    error = emptyCardsAndMovements(target);
     if (!error.isEmpty()) QFile::remove(target);
     return error;
 }

@@ -11,6 +11,12 @@ namespace companycopy {
 // already, the first free "C:\ZavKIRU\Tembaro<key>_<n>.GDB" (n = 2, 3, ...).
 QString storedNameFor(qint64 key);
 
+// A consistent copy of the database at source (a local file or "host:/path", open or not) as
+// the new local file target, which must not exist: Firebird's backup and restore through the
+// service manager. Returns an empty string on success, else the reason; a failed copy leaves
+// no target file.
+QString copyDatabase(const QString& source, const QString& target);
+
 // Backs up the database at source (a local file or "host:/path") and restores it as the new
 // file target, which must not exist; then deletes every KART and ISLEM row in the new file.
 // Returns an empty string on success, else the reason; a failed copy leaves no target file.

@@ -128,3 +128,18 @@ CREATE TABLE MESAITANIM (
   GUNDONUMSAATI TIME
 );
 CREATE INDEX MESAITANIM_KARTID ON MESAITANIM (KARTID, GUNLER);
+
+-- Shift assignments of the previous layout; kept so that databases that have it and those
+-- that do not look alike. Nothing in the program reads or writes it.
+CREATE TABLE VARDIYA (
+  SIRA INTEGER,
+  BASTIME TIME,
+  BITTIME TIME,
+  VARDIYA VARCHAR(100),
+  MESAI VARCHAR(120),
+  KARTID INTEGER,
+  BASTAR DATE,
+  BITTAR DATE,
+  VARDIYADETAY VARCHAR(100),
+  VARDIYAID INTEGER
+);

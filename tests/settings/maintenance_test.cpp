@@ -1,0 +1,222 @@
+#include "settings/maintenance.h"
+
+#include "data/config.h"
+#include "data/database.h"
+#include "data/secrets.h"
+#include "testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include <map>
+
+namespace {
+
+using testing_support::messages;
+
+class KeyRepairTest : public testing_support::TempDatabase {
+protected:
+    void addCard(qint64 key)
+    {
+        dm->exec(QStringLiteral("INSERT INTO KART (SIRA, ADI, ISLEM) VALUES (?, ?, 'NORMAL')"), {key, QStringLiteral("K%1").arg(key)});
+    }
+    void addMovement(qint64 card)
+    {
+        const qint64 no = dm->nextRowNumber(QStringLiteral("ISLEM"), QStringLiteral("SIRAKOD"));
+        dm->exec(QStringLiteral("INSERT INTO ISLEM (SIRAKOD, PERSIRA, TARIH, DURUM) VALUES (?, ?, CURRENT_DATE, 'Giriş')"), {no, card});
+    }
+    // The keys a reference column holds, with how many rows hold each.
+    std::map<qint64, int> keysOf(const QString& table, const QString& column)
+    {
+        std::map<qint64, int> keys;
+        QSqlQuery q = dm->exec(QStringLiteral("SELECT %1 FROM %2").arg(column, table));
+        while (q.next()) ++keys[q.value(0).toString().trimmed().toLongLong()];
+        return keys;
+    }
+    QList<qint64> cardKeys()
+    {
+        QList<qint64> keys;
+        QSqlQuery q = dm->exec(QStringLiteral("SELECT SIRA FROM KART"));
+        while (q.next()) keys << q.value(0).toLongLong();
+        return keys;
+    }
+};
+
+TEST_F(KeyRepairTest, CardsGetKeysFrom1202InTableOrderAndEveryReferenceFollows)
+{
+    for (qint64 k : {5, 9, 12}) addCard(k);
+    addMovement(9);
+    addMovement(9);
+    addMovement(12);
+    dm->exec(QStringLiteral("INSERT INTO IZIN (SIRA, PERSONELSIRA) VALUES (1, 9)"));
+    dm->exec(QStringLiteral("INSERT INTO PERSONELPUANTAJ (SIRA, KARTID, TARIH) VALUES (1, 9, CURRENT_DATE)"));
+    dm->exec(QStringLiteral("INSERT INTO MAASTABLOSU (MAASSIRA, KARTID) VALUES (1, 5)"));
+
+    EXPECT_EQ(maintenance::repairCardKeys(), 3);
+    EXPECT_EQ(cardKeys(), (QList<qint64>{1202, 1203, 1204}));
+    EXPECT_EQ(keysOf(QStringLiteral("ISLEM"), QStringLiteral("PERSIRA")), (std::map<qint64, int>{{1203, 2}, {1204, 1}}));
+    EXPECT_EQ(keysOf(QStringLiteral("IZIN"), QStringLiteral("PERSONELSIRA")), (std::map<qint64, int>{{1203, 1}}));
+    EXPECT_EQ(keysOf(QStringLiteral("PERSONELPUANTAJ"), QStringLiteral("KARTID")), (std::map<qint64, int>{{1203, 1}}));
+    EXPECT_EQ(keysOf(QStringLiteral("MAASTABLOSU"), QStringLiteral("KARTID")), (std::map<qint64, int>{{1202, 1}}));
+
+    // A second run on the same order moves nothing.
+    EXPECT_EQ(maintenance::repairCardKeys(), 0);
+    EXPECT_EQ(keysOf(QStringLiteral("ISLEM"), QStringLiteral("PERSIRA")), (std::map<qint64, int>{{1203, 2}, {1204, 1}}));
+
+    // The next new card comes after the new keys.
+    EXPECT_EQ(dm->nextRowNumber(QStringLiteral("KART"), QStringLiteral("SIRA")), 1205);
+}
+
+TEST_F(KeyRepairTest, NewKeysThatOverlapOldOnesNeverMixTwoCardsReferences)
+{
+    addCard(5);
+    addCard(1202);
+    addMovement(5);
+    addMovement(1202);
+    addMovement(1202);
+    maintenance::repairCardKeys();
+    EXPECT_EQ(cardKeys(), (QList<qint64>{1202, 1203}));
+    // Card 5's one movement is on 1202, card 1202's two on 1203.
+    EXPECT_EQ(keysOf(QStringLiteral("ISLEM"), QStringLiteral("PERSIRA")), (std::map<qint64, int>{{1202, 1}, {1203, 2}}));
+}
+
+TEST_F(KeyRepairTest, TextReferencesAndReferencesWithoutACardAreHandled)
+{
+    const bool hasFamily = dm->scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'AILE' "
+                                                     "AND RDB$FIELD_NAME = 'ORTAKNO'"))
+                               .toInt() > 0;
+    addCard(7);
+    addMovement(7);
+    addMovement(99);  // a movement of a card that is gone keeps its key
+    if (hasFamily) dm->exec(QStringLiteral("INSERT INTO AILE (SIRA, ORTAKNO) VALUES (1, '7')"));
+    maintenance::repairCardKeys();
+    EXPECT_EQ(keysOf(QStringLiteral("ISLEM"), QStringLiteral("PERSIRA")), (std::map<qint64, int>{{99, 1}, {1202, 1}}));
+    if (hasFamily) EXPECT_EQ(dm->scalar(QStringLiteral("SELECT ORTAKNO FROM AILE")).toString().trimmed(), QStringLiteral("1202"));
+}
+
+TEST_F(KeyRepairTest, AFailureMidwayLeavesEveryOldKey)
+{
+    addCard(5);
+    addCard(9);
+    addMovement(9);
+    // A trigger makes the update of the cards fail after the references have moved.
+    dm->commit();
+    dm->exec(QStringLiteral("CREATE EXCEPTION KEY_REPAIR_REFUSED 'refused'"));
+    dm->exec(QStringLiteral("CREATE TRIGGER KART_REFUSE FOR KART BEFORE UPDATE AS BEGIN EXCEPTION KEY_REPAIR_REFUSED; END"));
+    dm->commit();
+
+    EXPECT_THROW(maintenance::repairCardKeys(), DbError);
+    EXPECT_EQ(cardKeys(), (QList<qint64>{5, 9}));
+    EXPECT_EQ(keysOf(QStringLiteral("ISLEM"), QStringLiteral("PERSIRA")), (std::map<qint64, int>{{9, 1}}));
+}
+
+TEST_F(KeyRepairTest, TheCommandAsksTheCodeAndAWrongOrEmptyCodeChangesNothingSilently)
+{
+    Config::instance().setOperatorCode(QStringLiteral("4321"));
+    addCard(5);
+    struct Case {
+        QString answer;
+        qint64 key;
+    } cases[] = {{QString(), 5}, {QStringLiteral("1234"), 5}, {QStringLiteral("4321"), 1202}};
+    for (const Case& c : cases) {
+        messages().clear();
+        messages().textAnswers << c.answer;
+        maintenance::runKeyRepair(nullptr);
+        EXPECT_EQ(cardKeys(), (QList<qint64>{c.key})) << c.answer.toStdString();
+        // The prompt is the only box: success says nothing either.
+        EXPECT_EQ(messages().texts.size(), 1) << c.answer.toStdString();
+    }
+}
+
+class BackupTest : public testing_support::TempDatabase {
+protected:
+    QString folder() const { return root() + QStringLiteral("/Yedekler"); }
+    int countIn(const QString& file, const QString& table)
+    {
+        int n = -1;
+        {
+            QSqlDatabase db = database::openConnection(QStringLiteral("backupcheck"), file, QStringLiteral("SYSDBA"), QString(), false);
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) && q.next()) n = q.value(0).toInt();
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("backupcheck"));
+        return n;
+    }
+};
+
+TEST_F(BackupTest, FolderSettingIsCheckedBeforeAnythingIsCopied)
+{
+    struct Case {
+        QString stored;
+        QString says;
+    } cases[] = {
+        {QString(), QStringLiteral("Yedek alma işlemi için lütfen Genel Tanımlar Firma Tanımı ekranından pathi belirtiniz")},
+        {QStringLiteral("Türkçe"), QStringLiteral("tam bir klasör yolu")},
+        {QStringLiteral("/nonexistent-kiru/a/b"), QStringLiteral("üst klasörü yok")},
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        const auto r = maintenance::backupDatabases(root() + QStringLiteral("/ZavKIRU"), c.stored, [&](const QString&, const QString&) {
+            ++calls;
+            return QString();
+        });
+        EXPECT_TRUE(r.refused.contains(c.says)) << r.refused.toStdString();
+        EXPECT_EQ(calls, 0);
+    }
+}
+
+TEST_F(BackupTest, OpenDatabaseIsCopiedConsistentlyAndAnEarlierCopyIsNeverReplaced)
+{
+    dm->exec(QStringLiteral("INSERT INTO KART (SIRA, ADI) VALUES (1, 'ALİ')"));
+    dm->commit();
+    auto r = maintenance::backupDatabases(root() + QStringLiteral("/ZavKIRU"), folder());
+    EXPECT_TRUE(r.ok()) << r.warnings.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(r.copied, QStringList{QStringLiteral("TEMBAROYEDEK.GDB")});
+    const QString copy = folder() + QStringLiteral("/TEMBAROYEDEK.GDB");
+    EXPECT_EQ(countIn(copy, QStringLiteral("KART")), 1);
+
+    // Again: the copy stays as it was and the person is told why nothing was written.
+    dm->exec(QStringLiteral("INSERT INTO KART (SIRA, ADI) VALUES (2, 'VELİ')"));
+    dm->commit();
+    r = maintenance::backupDatabases(root() + QStringLiteral("/ZavKIRU"), folder());
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.warnings, QStringList{QStringLiteral("TEMBAROYEDEK.GDB zaten var; üzerine yazılmadı.")});
+    EXPECT_EQ(countIn(copy, QStringLiteral("KART")), 1);
+}
+
+TEST_F(BackupTest, NumberedFilesOfAnyLetterCaseAreCopiedAndAFailedCopyLeavesNoFile)
+{
+    const QString data = root() + QStringLiteral("/ZavKIRU");
+    QFile::copy(dbPath(), data + QStringLiteral("/Tembaro2.gdb"));
+    QStringList sources;
+    const auto r = maintenance::backupDatabases(data, folder(), [&](const QString& source, const QString& target) {
+        sources << QFileInfo(source).fileName();
+        QFile f(target);
+        f.open(QIODevice::WriteOnly);
+        f.write("half");
+        return source.endsWith(QStringLiteral(".gdb")) ? QStringLiteral("disk dolu") : QString();
+    });
+    EXPECT_EQ(sources, (QStringList{QStringLiteral("TEMBARO.GDB"), QStringLiteral("Tembaro2.gdb")}));
+    EXPECT_EQ(r.copied, QStringList{QStringLiteral("TEMBAROYEDEK.GDB")});
+    EXPECT_EQ(r.warnings, QStringList{QStringLiteral("TEMBAROYEDEK2.GDB yedeklenemedi: disk dolu")});
+    EXPECT_FALSE(QFileInfo::exists(folder() + QStringLiteral("/TEMBAROYEDEK2.GDB")));
+}
+
+TEST_F(BackupTest, TheCommandSaysCompletionOnlyWhenEveryCopyWasMade)
+{
+    dm->IBkoop.open();
+    dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, YEDEKYOLU) VALUES (1, ?)"), {folder()});
+    dm->commit();
+    messages().clear();
+    maintenance::runBackup(nullptr);
+    EXPECT_EQ(messages().texts, QStringList{QStringLiteral("Yedekleme İşlemi Tamamladı. Yedeklendiği Klasör --> ") + folder()});
+    messages().clear();
+    maintenance::runBackup(nullptr);
+    EXPECT_EQ(messages().texts, QStringList{QStringLiteral("TEMBAROYEDEK.GDB zaten var; üzerine yazılmadı.")});
+}
+
+} // namespace
