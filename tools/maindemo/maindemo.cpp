@@ -235,6 +235,8 @@ int main(int argc, char** argv)
     module.open(dir.path() + QStringLiteral("/ZavKIRU/TEMBARO.GDB"), true);
     fill(live);
     dm->MachineRole = QStringLiteral("server");
+    // The demo stands for a signed-in user (the screens that only such a user may open).
+    dm->UserLogin = QStringLiteral("DEMO");
     std::vector<sim::Terminal*> terminals;
     if (live) terminals = placeLiveTerminals();
 
