@@ -9,9 +9,12 @@
 #include "personnel/tfrmizindilekce.h"
 #include "personnel/tfrmkart.h"
 #include "personnel/tfrmperizin.h"
+#include "personnel/tfrmraporfihrist.h"
 #include "personnel/tfrmtatiltanim.h"
 #include "timekeeping/tfrmperaylikrapor.h"
 #include "timekeeping/tfrmperharrapor.h"
+#include "timekeeping/tfrmraporsaat.h"
+#include "timekeeping/tfrmsorgum.h"
 #include "settings/codelist.h"
 #include "settings/maintenance.h"
 #include "settings/tfrmkoop.h"
@@ -48,6 +51,15 @@ std::function<void(QWidget*)> withEmptyCard()
 }
 
 template <class Screen>
+std::function<void(QWidget*)> listKind(int kind)
+{
+    return [kind](QWidget* p) {
+        dm->ListKind = kind;
+        show<Screen>(p);
+    };
+}
+
+template <class Screen>
 std::function<void(QWidget*)> reportKind(int kind)
 {
     return [kind](QWidget* p) {
@@ -77,6 +89,7 @@ const std::vector<MenuCommand>& menuCommands()
     const QString staff = QStringLiteral("Personel İşlemleri");
     const QString params = QStringLiteral("Hesap Parametreleri");
     const QString bulk = QStringLiteral("Toplu İşlemler");
+    const QString lists = QStringLiteral("Raporlar{Dökümler}/Personel Raporları");
     const QString daily = QStringLiteral("Raporlar{Dökümler}/Günlük Personel Raporları");
     const QString monthly = QStringLiteral("Raporlar{Dökümler}/Aylık Personel Raporları");
     const QString salary = QStringLiteral("Raporlar{Dökümler}/Personel Maaş Listeleri");
@@ -95,6 +108,20 @@ const std::vector<MenuCommand>& menuCommands()
          false, A::Nothing},
         {bulk, QStringLiteral("Toplu Mesai Tablosu Oluşturma"), withEmptyCard<Tfrmmesaihesaptanim>(), false, A::Nothing},
         {QString(), QStringLiteral("Cihaz Bağlantı Ayarı"), show<Tfrmayar>, true, A::TerminalsNewest},
+
+        {lists, QStringLiteral("Personel Kart Listesi"), listKind<Tfrmraporfihrist>(14), true, A::Newest},
+        {lists, QStringLiteral("Personel Detay Listesi"), listKind<Tfrmraporfihrist>(15), true, A::Newest},
+        {lists, QStringLiteral("Personel Parmak İzi Listesi"), listKind<Tfrmraporfihrist>(3), true, A::Newest},
+        {lists, QStringLiteral("Personel Adres Listesi"), listKind<Tfrmraporfihrist>(4), true, A::Newest},
+        {lists, QStringLiteral("Personel Telefon Listesi"), listKind<Tfrmraporfihrist>(5), true, A::Newest},
+        {lists, QStringLiteral("Personel E Mail Listesi"), listKind<Tfrmraporfihrist>(6), true, A::Nothing},
+        {lists, QStringLiteral("Personel Kurum Listesi"), listKind<Tfrmraporfihrist>(7), true, A::Nothing},
+        {lists, QStringLiteral("Personel Departman Listesi"), listKind<Tfrmraporfihrist>(8), true, A::Nothing},
+        {lists, QStringLiteral("Personel Bölüm Listesi"), listKind<Tfrmraporfihrist>(9), true, A::Newest},
+        {lists, QStringLiteral("Personel Grup Listesi"), listKind<Tfrmraporfihrist>(10), true, A::Newest},
+        {lists, QStringLiteral("Personel Servis Listesi"), listKind<Tfrmraporfihrist>(11), true, A::Newest},
+        {lists, QStringLiteral("Personel İşe Başlama - Çıkış Listesi"), listKind<Tfrmraporfihrist>(12), true, A::Nothing},
+        {lists, QStringLiteral("Personel Maaş Listesi"), listKind<Tfrmraporfihrist>(13), true, A::Nothing},
 
         {daily, QStringLiteral("Günlük Personel Detay Listesi"), reportKind<Tfrmperharrapor>(1), false, A::Nothing},
         {daily, QStringLiteral("Günlük Detaylı Personel Listesi"), reportKind<Tfrmperharrapor>(12), false, A::Nothing},
@@ -118,6 +145,8 @@ const std::vector<MenuCommand>& menuCommands()
         {monthly, QStringLiteral("Aylık Erken Çıkan Personellerin Listesi"), reportKind<Tfrmperaylikrapor>(3), false, A::Nothing},
         {monthly, QStringLiteral("Aylık Mesaiye Kalan Personellerin Listesi"), reportKind<Tfrmperaylikrapor>(4), false, A::Nothing},
         {monthly, QStringLiteral("Aylık Personel Yoklama Listesi"), reportKind<Tfrmperaylikrapor>(7), false, A::Nothing},
+        // The per-person detail stands in no menu of its own; it is offered beside the monthly lists.
+        {monthly, QStringLiteral("Aylık Personel Bazında  Devam Detay Listesi"), show<Tfrmsorgum>, true, A::Nothing},
 
         {salary, QStringLiteral("Personel Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(8), false, A::Nothing},
         {salary, QStringLiteral("Personel Bazında Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(9), false, A::Nothing},
@@ -125,6 +154,8 @@ const std::vector<MenuCommand>& menuCommands()
 
         {QStringLiteral("Raporlar{Dökümler}/Personel İzin Raporları"), QStringLiteral("Personel İzin Listesi"), show<TFrmIzinDilekce>,
          false, A::Nothing},
+        {QStringLiteral("Raporlar{Dökümler}/Personel Saatlik Çalışma Raporları"),
+         QStringLiteral("Günlük Personel Saatlik Maaş Listesi"), show<Tfrmraporsaat>, false, A::Nothing},
 
         {general, QStringLiteral("Şirket Tanım"), show<Tfrmkoop>, true, A::SettingsRow},
         {general, QStringLiteral("İzin Tanımlamaları"), withEmptyCard<Tfrmtatiltanim>(), false, A::Nothing},

@@ -3,6 +3,7 @@
 #include "forms/screenopeners.h"
 #include "tfrmkart.h"
 #include "tfrmkartarama.h"
+#include "tfrmraporfihrist.h"
 #include "tform_main.h"
 
 namespace personnel {
@@ -23,6 +24,7 @@ void registerScreens()
     add<Tfrmkart>("Tfrmkart");
     add<Tfrmkartarama>("Tfrmkartarama");
     add<TForm_Main>("TForm_Main");
+    add<Tfrmraporfihrist>("Tfrmraporfihrist");
 }
 
 } // namespace personnel

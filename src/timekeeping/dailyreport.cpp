@@ -118,70 +118,26 @@ RunResult runDailyReport(const DailyRunOptions& options, const Progress& progres
     inputs.load(options.day, options.day, persons);
 
     // Persons are computed and written in chunks: one savepoint and a few block inserts per
-    // chunk. When a chunk fails it is written again row by row, so that only the persons whose
-    // rows fail are left out.
+    // chunk; only the persons whose rows fail are left out.
     BlockInserter inserter(QStringLiteral("PERSONELRAPORLARI"), dailyColumns(), kRowsPerBlock);
-    struct Pending {
-        const Person* person;
-        QVariantList values;
-    };
-    int sira = 0, sinceCommit = 0;
+    ChunkWriter writer(inserter, result, kCommitBatch);
     for (size_t start = 0; start < persons.size(); start += kChunk) {
         const size_t end = std::min(persons.size(), start + kChunk);
-        std::vector<Pending> pending;
+        std::vector<ChunkWriter::PersonRows> pending;
         for (size_t i = start; i < end; ++i) {
             const Person& p = persons[i];
             try {
                 const daycalc::DailyRow row =
                     daycalc::dailyRow(inputs.movements(p.sira), inputs.context(p.sira, options.day), options.windows);
-                pending.push_back({&p, dailyValues(p, options.day, row)});
+                pending.push_back({&p, {dailyValues(p, options.day, row)}});
             } catch (const std::exception& e) {
                 result.skipped.push_back({p.sira, p.name, p.enrol, reasonOf(e)});
             }
         }
-        BatchSavepoint chunk(QStringLiteral("KIRU_REPORT_CHUNK"));
-        try {
-            int n = sira;
-            for (Pending& w : pending) {
-                w.values[0] = ++n;
-                inserter.add(w.values);
-            }
-            inserter.flush();
-            chunk.release();
-            sira = n;
-            result.rows += int(pending.size());
-        } catch (const std::exception&) {
-            inserter.reset();
-            chunk.rollback();
-            chunk.release();
-            for (Pending& w : pending) {
-                BatchSavepoint one(QStringLiteral("KIRU_REPORT_ROW"));
-                try {
-                    w.values[0] = sira + 1;
-                    inserter.add(w.values);
-                    inserter.flush();
-                    one.release();
-                    ++sira;
-                    ++result.rows;
-                } catch (const std::exception& e) {
-                    // One bad card must not stop the report: the person is left out and named.
-                    inserter.reset();
-                    one.rollback();
-                    one.release();
-                    result.skipped.push_back({w.person->sira, w.person->name, w.person->enrol, reasonOf(e)});
-                }
-            }
-        }
-        sinceCommit += int(pending.size());
-        if (sinceCommit >= kCommitBatch) {
-            inserter.reset();
-            dm->commit();
-            sinceCommit = 0;
-        }
+        writer.write(pending);
         if (progress) progress(int(end * 100 / persons.size()));
     }
-    inserter.reset();
-    dm->commit();
+    writer.finish();
     result.persons = result.rows;
     return result;
 }

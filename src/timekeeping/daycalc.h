@@ -28,6 +28,7 @@ struct Movement {
     QTime exitTime;           // CIKISSAATI
     QString terminal;         // CIHAZ
     QString door;             // KAPI
+    qint64 key = 0;           // SIRAKOD: the order in which the movements were recorded
 };
 
 // The timekeeping pattern of the day's plan (GUNLUKPUANTAJ).

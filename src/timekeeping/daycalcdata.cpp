@@ -70,12 +70,23 @@ QString RunResult::skippedText() const
 std::vector<Person> selectPersons(const PersonFilter& filter)
 {
     QString sql = QStringLiteral(
-        "SELECT SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, KURUM, DEPARTMAN, BOLUM, GRUBU, SERVISI, ISLEM "
-        "FROM KART WHERE ISLEM = ?");
+        "SELECT SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, KURUM, DEPARTMAN, BOLUM, GRUBU, SERVISI, ISLEM, "
+        "SAATUCRET, GIRISSAATI, CIKISSAATI FROM KART WHERE ISLEM = ?");
     QVariantList params{QStringLiteral("NORMAL")};
     if (filter.enrolFrom && filter.enrolTo) {
         sql += QStringLiteral(" AND PARMAKIZINO BETWEEN ? AND ?");
         params << *filter.enrolFrom << *filter.enrolTo;
+    }
+    const std::pair<const char*, std::pair<const QString*, const QString*>> ranges[] = {
+        {"ADI", {&filter.firstNameFrom, &filter.firstNameTo}}, {"SOYADI", {&filter.lastNameFrom, &filter.lastNameTo}}};
+    for (const auto& [column, ends] : ranges) {
+        if (ends.first->isEmpty() || ends.second->isEmpty()) continue;
+        sql += QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(QLatin1String(column));
+        params << *ends.first << *ends.second;
+    }
+    if (filter.hourlyOnly) {
+        sql += QStringLiteral(" AND SAATHESAP = ?");
+        params << QStringLiteral("True");
     }
     appendEqualConditions(sql, params,
                           {{"KURUM", &filter.kurum}, {"DEPARTMAN", &filter.departman}, {"BOLUM", &filter.bolum},
@@ -95,6 +106,9 @@ std::vector<Person> selectPersons(const PersonFilter& filter)
         p.grubu = text(q, 8);
         p.servisi = text(q, 9);
         p.status = text(q, 10);
+        p.hourlyWage = q.value(11);
+        p.fixedEntry = timeValue(q.value(12));
+        p.fixedExit = timeValue(q.value(13));
         out.push_back(std::move(p));
     }
     return out;
@@ -155,6 +169,68 @@ void BlockInserter::reset()
     statements_.clear();
 }
 
+ChunkWriter::ChunkWriter(BlockInserter& inserter, RunResult& result, int commitEvery)
+    : inserter_(inserter), result_(result), commitEvery_(commitEvery)
+{
+}
+
+void ChunkWriter::writeRows(std::vector<QVariantList>& rows, int& sira)
+{
+    for (QVariantList& r : rows) {
+        r[0] = ++sira;
+        inserter_.add(r);
+    }
+    inserter_.flush();
+}
+
+void ChunkWriter::write(std::vector<PersonRows>& chunk)
+{
+    int rows = 0;
+    for (const PersonRows& p : chunk) rows += int(p.rows.size());
+    BatchSavepoint whole(QStringLiteral("KIRU_REPORT_CHUNK"));
+    try {
+        int n = sira_;
+        for (PersonRows& p : chunk) writeRows(p.rows, n);
+        whole.release();
+        sira_ = n;
+        result_.rows += rows;
+        result_.persons += int(chunk.size());
+    } catch (const std::exception&) {
+        inserter_.reset();
+        whole.rollback();
+        whole.release();
+        for (PersonRows& p : chunk) {
+            BatchSavepoint one(QStringLiteral("KIRU_REPORT_ROW"));
+            try {
+                int n = sira_;
+                writeRows(p.rows, n);
+                one.release();
+                sira_ = n;
+                result_.rows += int(p.rows.size());
+                ++result_.persons;
+            } catch (const std::exception& e) {
+                // One bad card must not stop the report: the person is left out and named.
+                inserter_.reset();
+                one.rollback();
+                one.release();
+                result_.skipped.push_back({p.person->sira, p.person->name, p.person->enrol, reasonOf(e)});
+            }
+        }
+    }
+    sinceCommit_ += rows;
+    if (commitEvery_ > 0 && sinceCommit_ >= commitEvery_) {
+        inserter_.reset();
+        dm->commit();
+        sinceCommit_ = 0;
+    }
+}
+
+void ChunkWriter::finish()
+{
+    inserter_.reset();
+    if (commitEvery_ > 0) dm->commit();
+}
+
 BatchSavepoint::BatchSavepoint(const QString& name) : name_(name)
 {
     dm->exec(QStringLiteral("SAVEPOINT ") + name_);
@@ -195,7 +271,7 @@ void DayInputs::load(const QDate& first, const QDate& last, const std::vector<Pe
     {
         QSqlQuery q(dm->database());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT PERSIRA, TARIH, IIF(ISLEMTIPI = ?, 1, 0), GIRISSAATI, CIKISSAATI%1 "
+        q.prepare(QStringLiteral("SELECT PERSIRA, TARIH, IIF(ISLEMTIPI = ?, 1, 0), GIRISSAATI, CIKISSAATI, SIRAKOD%1 "
                                  "FROM ISLEM WHERE TARIH BETWEEN ? AND ? AND PERSIRA BETWEEN ? AND ?")
                       .arg(withTerminals ? QStringLiteral(", CIHAZ") : QString()));
         q.addBindValue(QStringLiteral("Giriş"));
@@ -212,7 +288,8 @@ void DayInputs::load(const QDate& first, const QDate& last, const std::vector<Pe
             m.entry = q.value(2).toInt() == 1;
             m.entryTime = timeValue(q.value(3));
             m.exitTime = timeValue(q.value(4));
-            if (withTerminals) m.terminal = q.value(5).toString();
+            m.key = q.value(5).toLongLong();
+            if (withTerminals) m.terminal = q.value(6).toString();
             moves_[persira].push_back(std::move(m));
         }
     }

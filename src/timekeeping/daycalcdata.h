@@ -26,6 +26,9 @@ namespace reportrun {
 struct PersonFilter {
     std::optional<qint64> enrolFrom, enrolTo;   // the two "Kart/Parmak No" edits
     QString kurum, departman, bolum, grubu, servisi;
+    // Name ranges (ADI, SOYADI), each applied only when both ends are given.
+    QString firstNameFrom, firstNameTo, lastNameFrom, lastNameTo;
+    bool hourlyOnly = false;                    // only cards paid by the hour (SAATHESAP "True")
 };
 
 // One active card (KART) as the reports copy it.
@@ -36,6 +39,9 @@ struct Person {
     QString name;           // ADI + " " + SOYADI
     QString kurum, departman, bolum, grubu, servisi;
     QString status;         // KART.ISLEM
+    QVariant hourlyWage;    // SAATUCRET
+    QTime fixedEntry;       // GIRISSAATI: the card's fixed entry and exit times
+    QTime fixedExit;        // CIKISSAATI
 };
 
 // Active cards ("NORMAL") under the filter, ordered by SIRA (the e-mail build takes them all).
@@ -122,6 +128,31 @@ private:
     int rowsPerBlock_;
     std::vector<QVariantList> buffer_;
     QHash<int, QSqlQuery> statements_;
+};
+
+// Writes the rows of a run chunk by chunk: each chunk of persons under one savepoint, in
+// block inserts. When a chunk fails it is written again person by person, so only the persons
+// whose rows fail are left out (named in the result); the run goes on. Every row's first value
+// is its running number (SIRA), set when it is written.
+class ChunkWriter {
+public:
+    struct PersonRows {
+        const Person* person;
+        std::vector<QVariantList> rows;
+    };
+    // commitEvery: rows written between two commits; 0 leaves committing to the caller.
+    ChunkWriter(BlockInserter& inserter, RunResult& result, int commitEvery);
+    void write(std::vector<PersonRows>& chunk);
+    // Writes nothing more; commits when the writer commits.
+    void finish();
+
+private:
+    void writeRows(std::vector<QVariantList>& rows, int& sira);
+    BlockInserter& inserter_;
+    RunResult& result_;
+    int commitEvery_;
+    int sira_ = 0;
+    int sinceCommit_ = 0;
 };
 
 // A savepoint of a run's batch: rolled back when the batch fails, released when it succeeds.

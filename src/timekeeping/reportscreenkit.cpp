@@ -21,27 +21,6 @@
 
 namespace reportscreens {
 
-std::optional<qint64> enrolNumber(const QLineEdit* edit, bool* ok)
-{
-    *ok = true;
-    const QString t = edit->text().trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    const qint64 n = t.toLongLong(ok);
-    if (!*ok) return std::nullopt;
-    return n;
-}
-
-void fillCodeList(QComboBox* box, const QString& table)
-{
-    box->clear();
-    box->addItem(QString());
-    if (!recordkit::tableExists(table)) return;
-    // The table name is one of the program's own five code lists, never typed by a person.
-    QSqlQuery q = dm->exec(QStringLiteral("SELECT GRUPAD FROM %1 ORDER BY GRUPAD").arg(table));
-    while (q.next())
-        if (!q.value(0).toString().isEmpty()) box->addItem(q.value(0).toString());
-}
-
 std::optional<qint64> enrolOfCard(int sira)
 {
     if (sira <= 0) return std::nullopt;
@@ -56,20 +35,10 @@ void fillCardNumber(const std::function<int()>& cardSearch, QLineEdit* edit)
     if (const auto enrol = enrolOfCard(sira); enrol && *enrol > 0) edit->setText(QString::number(*enrol));
 }
 
-bool enrolEditsValid(QWidget* parent, const QLineEdit* from, const QLineEdit* to)
-{
-    bool ok1 = true, ok2 = true;
-    enrolNumber(from, &ok1);
-    enrolNumber(to, &ok2);
-    if (ok1 && ok2) return true;
-    msg::warning(parent, QStringLiteral("Kart/Parmak No bir sayı olmalıdır."));
-    return false;
-}
-
-QFormLayout* addQueryPage(QTabWidget* tabs)
+QFormLayout* addQueryPage(QTabWidget* tabs, const QString& caption)
 {
     auto* page = new QWidget;
-    tabs->addTab(page, QStringLiteral("Sorgu Ekrani"));
+    tabs->addTab(page, caption);
     return new QFormLayout(page);
 }
 
@@ -130,7 +99,18 @@ void addCodeListRows(QFormLayout* form, QComboBox* lists[5])
     }
 }
 
-QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** progress)
+QComboBox* addTerminalRow(QFormLayout* form)
+{
+    auto* terminal = new QComboBox;
+    terminal->addItem(QString());
+    QSqlQuery q = dm->exec(QStringLiteral("SELECT CIHAZADI FROM BAGLANTI ORDER BY SIRA"));
+    while (q.next())
+        if (!q.value(0).toString().isEmpty()) terminal->addItem(q.value(0).toString());
+    form->addRow(QStringLiteral("Cihaz Adi"), terminal);
+    return terminal;
+}
+
+QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** progress, const QString& closeCaption)
 {
     *progress = new QProgressBar;
     (*progress)->setRange(0, 100);
@@ -138,7 +118,7 @@ QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** prog
 
     auto* buttons = new QHBoxLayout;
     auto* run = new QPushButton(QStringLiteral("Rapor Al"));
-    auto* cancel = new QPushButton(QStringLiteral("Vazgeç"));
+    auto* cancel = new QPushButton(closeCaption);
     buttons->addStretch();
     buttons->addWidget(run);
     buttons->addWidget(cancel);

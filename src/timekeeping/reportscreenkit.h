@@ -2,6 +2,7 @@
 // What the daily and the monthly report screens share: the parts of their query page (the
 // card numbers, the entry window, status, order and the five code lists), the buttons under
 // it, reading the enrol-number edits and the card search, and the progress of a run.
+#include "forms/filterfields.h"
 #include "reports/reportdocument.h"
 #include "timekeeping/daycalcdata.h"
 
@@ -20,22 +21,17 @@ class QTabWidget;
 class QTimeEdit;
 
 namespace reportscreens {
-// Reads an enrol-number edit: a whole number, or nothing when empty. ok is false for text
-// that is not a number.
-std::optional<qint64> enrolNumber(const QLineEdit* edit, bool* ok);
-// Fills a combo with the names (GRUPAD) of a code-list table, an empty item first.
-void fillCodeList(QComboBox* box, const QString& table);
+// The shared filter helpers (forms/filterfields.h), by their old names.
+using filterfields::enrolEditsValid;
+using filterfields::enrolNumber;
+using filterfields::fillCodeList;
 // The enrol number of a card chosen in the card search ("select parmakizino from kart where
 // sira=:psira"); nothing for 0 or less.
 std::optional<qint64> enrolOfCard(int sira);
 // Runs the card search and writes the chosen card's enrol number into the edit.
 void fillCardNumber(const std::function<int()>& cardSearch, QLineEdit* edit);
-// False, after the warning "Kart/Parmak No bir sayı olmalıdır.", when an edit holds text that
-// is not a number.
-bool enrolEditsValid(QWidget* parent, const QLineEdit* from, const QLineEdit* to);
-
 // The "Sorgu Ekrani" page of the screen's tabs, and its form.
-QFormLayout* addQueryPage(QTabWidget* tabs);
+QFormLayout* addQueryPage(QTabWidget* tabs, const QString& caption = QStringLiteral("Sorgu Ekrani"));
 // The "Kart/Parmak No" row: the two edits, each with its card-search button.
 struct CardRow {
     QLineEdit* from;
@@ -51,9 +47,12 @@ QComboBox* addStatusRow(QFormLayout* form);
 QComboBox* addOrderRow(QFormLayout* form);
 // The five code-list rows, Kurum … Servisi.
 void addCodeListRows(QFormLayout* form, QComboBox* lists[5]);
-// Under the tabs: the progress bar and the "Rapor Al" / "Vazgeç" buttons ("Vazgeç" closes
-// the screen). Returns "Rapor Al".
-QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** progress);
+// The "Cihaz Adi" row: the terminals' names (BAGLANTI.CIHAZADI), an empty item first.
+QComboBox* addTerminalRow(QFormLayout* form);
+// Under the tabs: the progress bar and the "Rapor Al" / "Vazgeç" buttons (the second closes
+// the screen; "Kapat" on some screens). Returns "Rapor Al".
+QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** progress,
+                          const QString& closeCaption = QStringLiteral("Vazgeç"));
 // A run's progress on the bar; the screen keeps painting.
 reportrun::Progress progressOn(QProgressBar* bar);
 

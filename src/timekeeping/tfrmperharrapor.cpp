@@ -27,14 +27,7 @@ Tfrmperharrapor::Tfrmperharrapor(QWidget* parent)
     form_->addRow(QStringLiteral("Tarih"), day_);
 
     addCommonRows();
-    terminal_ = new QComboBox;
-    terminal_->addItem(QString());
-    {
-        QSqlQuery q = dm->exec(QStringLiteral("SELECT CIHAZADI FROM BAGLANTI ORDER BY SIRA"));
-        while (q.next())
-            if (!q.value(0).toString().isEmpty()) terminal_->addItem(q.value(0).toString());
-    }
-    form_->addRow(QStringLiteral("Cihaz Adi"), terminal_);
+    terminal_ = reportscreens::addTerminalRow(form_);
 
     finishLayout();
 

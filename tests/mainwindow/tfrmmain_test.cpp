@@ -391,3 +391,37 @@ TEST_F(MainWindowTest, VersionPanelOpensThePresenceScreen)
 }
 
 } // namespace
+
+TEST(MenuCommands, ReportAndListCommandsStandInTheirMenusAndPauseAsTheyShould)
+{
+    struct Case {
+        const char* menu;
+        const char* caption;
+        bool pauses;
+        AfterScreen after;
+    } cases[] = {
+        {"Raporlar{Dökümler}/Personel Saatlik Çalışma Raporları", "Günlük Personel Saatlik Maaş Listesi", false, AfterScreen::Nothing},
+        {"Raporlar{Dökümler}/Aylık Personel Raporları", "Aylık Personel Bazında  Devam Detay Listesi", true, AfterScreen::Nothing},
+        {"Raporlar{Dökümler}/Personel Raporları", "Personel Kart Listesi", true, AfterScreen::Newest},
+        {"Raporlar{Dökümler}/Personel Raporları", "Personel E Mail Listesi", true, AfterScreen::Nothing},
+        {"Raporlar{Dökümler}/Personel Raporları", "Personel Servis Listesi", true, AfterScreen::Newest},
+        {"Raporlar{Dökümler}/Personel Raporları", "Personel Maaş Listesi", true, AfterScreen::Nothing},
+    };
+    const auto& all = menuCommands();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        auto it = std::find_if(all.begin(), all.end(), [&](const MenuCommand& m) { return m.caption == QString::fromUtf8(c.caption); });
+        ASSERT_NE(it, all.end());
+        EXPECT_EQ(it->menu, QString::fromUtf8(c.menu));
+        EXPECT_EQ(it->pauses, c.pauses);
+        EXPECT_EQ(it->after, c.after);
+    }
+    // The thirteen lists in their menu order: kinds 14, 15, 3 … 13.
+    QStringList lists;
+    for (const MenuCommand& m : all)
+        if (m.menu == QStringLiteral("Raporlar{Dökümler}/Personel Raporları")) lists << m.caption;
+    ASSERT_EQ(lists.size(), 13);
+    EXPECT_EQ(lists.first(), QStringLiteral("Personel Kart Listesi"));
+    EXPECT_EQ(lists[2], QStringLiteral("Personel Parmak İzi Listesi"));
+    EXPECT_EQ(lists.last(), QStringLiteral("Personel Maaş Listesi"));
+}
