@@ -13,6 +13,7 @@
 #include "personnel/tfrmtatiltanim.h"
 #include "timekeeping/tfrmperaylikrapor.h"
 #include "timekeeping/tfrmperharrapor.h"
+#include "timekeeping/tfrmperizinsorgula.h"
 #include "timekeeping/tfrmraporsaat.h"
 #include "timekeeping/tfrmsorgum.h"
 #include "settings/codelist.h"
@@ -68,6 +69,37 @@ std::function<void(QWidget*)> reportKind(int kind)
     };
 }
 
+// The roll call after its presets; RollCallMode is emptied again when the screen closes
+// where the command says so.
+std::function<void(QWidget*)> rollCall(std::function<void()> presets, bool clearModeAfter = false)
+{
+    return [presets, clearModeAfter](QWidget* p) {
+        presets();
+        show<Tfrmperizinsorgula>(p);
+        if (clearModeAfter) dm->RollCallMode = QString();
+    };
+}
+
+// StatusFilter, RollCallMode and LateFilter empty, and the entry list's layout.
+std::function<void(QWidget*)> entryRollCall(int layout)
+{
+    return rollCall([layout] {
+        dm->StatusFilter = dm->RollCallMode = dm->LateFilter = QString();
+        dm->EntryListLayout = layout;
+    });
+}
+
+// StatusFilter and LateFilter empty and a roll-call mode, emptied again afterwards.
+std::function<void(QWidget*)> modeRollCall(const QString& mode)
+{
+    return rollCall(
+        [mode] {
+            dm->StatusFilter = dm->LateFilter = QString();
+            dm->RollCallMode = mode;
+        },
+        true);
+}
+
 } // namespace
 
 const QStringList& topLevelMenus()
@@ -94,6 +126,7 @@ const std::vector<MenuCommand>& menuCommands()
     const QString monthly = QStringLiteral("Raporlar{Dökümler}/Aylık Personel Raporları");
     const QString salary = QStringLiteral("Raporlar{Dökümler}/Personel Maaş Listeleri");
     const QString general = QStringLiteral("Genel Tanımlar");
+    const QString rollCalls = QStringLiteral("Raporlar{Dökümler}/Personel Sorgula");
     using A = AfterScreen;
     static const std::vector<MenuCommand> commands = {
         {staff, QStringLiteral("Personel Kayıt İşlemi"), show<Tfrmkart>, true, A::Newest},
@@ -151,6 +184,59 @@ const std::vector<MenuCommand>& menuCommands()
         {salary, QStringLiteral("Personel Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(8), false, A::Nothing},
         {salary, QStringLiteral("Personel Bazında Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(9), false, A::Nothing},
         {salary, QStringLiteral("Tarih Bazında Personel Maaş Listesi"), reportKind<Tfrmperaylikrapor>(10), false, A::Nothing},
+
+        {rollCalls, QStringLiteral("Personel Giriş Çıkış Listesi"), entryRollCall(0), true, A::Newest},
+        {rollCalls, QStringLiteral("Personel Bazında Giriş Çıkış Listesi"), entryRollCall(1), true, A::Newest},
+        {rollCalls, QStringLiteral("Erken Çıkan Personel Listesi"),
+         rollCall([] {
+             dm->StatusFilter = dm->LateFilter = QString();
+             dm->RollCallMode = QStringLiteral("Erken");
+             dm->EntryListLayout = 0;
+         }),
+         true, A::Newest},
+        {rollCalls, QStringLiteral("Mesaiye Kalanların Listesi"), modeRollCall(QStringLiteral("Yoklama")), true, A::Newest},
+        {rollCalls, QStringLiteral("Günlük Yoklama Listesi"), modeRollCall(QStringLiteral("Yoklama2")), true, A::Newest},
+        {rollCalls, QStringLiteral("Günlük Personel Detay Listesi"), modeRollCall(QStringLiteral("Yoklama5")), true, A::Newest},
+        {rollCalls, QStringLiteral("Günlük Personel Detay Giriş Çıkış Listesi"), modeRollCall(QStringLiteral("Yoklama18")), true,
+         A::Newest},
+        {rollCalls, QStringLiteral("Gelmeyen Personel Listesi"),
+         rollCall([] {
+             dm->LateFilter = QString();
+             dm->StatusFilter = QStringLiteral("Tam Gün Gelmedi");
+         }),
+         true, A::Nothing},
+        {rollCalls, QStringLiteral("Şuan İçeridekilerin Listesi"),
+         rollCall([] {
+             dm->LateFilter = QString();
+             dm->StatusFilter = QStringLiteral("Var");
+         }),
+         true, A::Nothing},
+        {rollCalls, QStringLiteral("Şuan Dışarıda Olan Personellerin Listesi"),
+         rollCall([] {
+             dm->LateFilter = QString();
+             dm->StatusFilter = QStringLiteral("Yok");
+         }),
+         true, A::Newest},
+        {rollCalls, QStringLiteral("Geç Giriş Yapan Personel Listesi"),
+         rollCall([] {
+             dm->StatusFilter = QString();
+             dm->LateFilter = QStringLiteral("Geç Geldi");
+         }),
+         true, A::Nothing},
+        {rollCalls, QStringLiteral("Personel Bazında Geç Kalan Listesi"), rollCall([] { dm->StatusFilter = QString(); }), true,
+         A::Nothing},
+        {rollCalls, QStringLiteral("Genel Bazda Geç Kalan Listesi"),
+         rollCall([] {
+             dm->LateFilter = QString();
+             dm->StatusFilter = QStringLiteral("Personel İzinli");
+         }),
+         true, A::Newest},
+        {rollCalls, QStringLiteral("Kişi Bazında Giriş Çıkış Listesi"),
+         rollCall([] {
+             dm->StatusFilter = QString();
+             dm->LateFilter = QStringLiteral("Personel Geç Geldi");
+         }),
+         true, A::Newest},
 
         {QStringLiteral("Raporlar{Dökümler}/Personel İzin Raporları"), QStringLiteral("Personel İzin Listesi"), show<TFrmIzinDilekce>,
          false, A::Nothing},

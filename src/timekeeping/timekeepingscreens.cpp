@@ -6,6 +6,7 @@
 #include "tfrmmesaihesaptanim.h"
 #include "tfrmmolatanim.h"
 #include "tfrmpuantajolustur.h"
+#include "tfrmperizinsorgula.h"
 #include "tfrmpuantajparametre.h"
 #include "tfrmvardiyagrup.h"
 #include "tfrmvardiyatanim.h"
@@ -45,6 +46,7 @@ void registerScreens()
     add<Tfrmbordrotanimlari>("Tfrmbordrotanimlari");
     add<Tfrmpuantajolustur>("Tfrmpuantajolustur");
     add<Tfrmmesaihesaptanim>("Tfrmmesaihesaptanim");
+    add<Tfrmperizinsorgula>("Tfrmperizinsorgula");
 }
 
 } // namespace timekeeping

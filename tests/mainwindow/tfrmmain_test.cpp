@@ -7,7 +7,9 @@
 #include "data/paths.h"
 #include "testdatabase.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -377,6 +379,69 @@ TEST_F(MainWindowTest, CompanyEditorCommandPausesAndReopensTheSettingsRow)
         auto c = std::find_if(all.begin(), all.end(), [&](const MenuCommand& m) { return m.caption == QString::fromUtf8(caption); });
         ASSERT_NE(c, all.end());
         EXPECT_FALSE(c->pauses) << caption;
+    }
+}
+
+TEST_F(MainWindowTest, RollCallCommandsWriteTheirPresetsAndPausePolling)
+{
+    struct Case {
+        const char* caption;
+        const char* status;     // StatusFilter while the screen is open
+        const char* late;       // LateFilter
+        const char* mode;       // RollCallMode
+        int layout;             // EntryListLayout (-1: left as it was)
+        const char* modeAfter;  // RollCallMode once the screen has closed
+        AfterScreen after;
+    };
+    const Case cases[] = {
+        {"Personel Giriş Çıkış Listesi", "", "", "", 0, "", AfterScreen::Newest},
+        {"Personel Bazında Giriş Çıkış Listesi", "", "", "", 1, "", AfterScreen::Newest},
+        {"Erken Çıkan Personel Listesi", "", "", "Erken", 0, "Erken", AfterScreen::Newest},
+        {"Mesaiye Kalanların Listesi", "", "", "Yoklama", -1, "", AfterScreen::Newest},
+        {"Günlük Yoklama Listesi", "", "", "Yoklama2", -1, "", AfterScreen::Newest},
+        {"Günlük Personel Detay Giriş Çıkış Listesi", "", "", "Yoklama18", -1, "", AfterScreen::Newest},
+        {"Gelmeyen Personel Listesi", "Tam Gün Gelmedi", "", "önceki", -1, "önceki", AfterScreen::Nothing},
+        {"Şuan İçeridekilerin Listesi", "Var", "", "önceki", -1, "önceki", AfterScreen::Nothing},
+        {"Şuan Dışarıda Olan Personellerin Listesi", "Yok", "", "önceki", -1, "önceki", AfterScreen::Newest},
+        {"Geç Giriş Yapan Personel Listesi", "", "Geç Geldi", "önceki", -1, "önceki", AfterScreen::Nothing},
+        {"Personel Bazında Geç Kalan Listesi", "", "önceki", "önceki", -1, "önceki", AfterScreen::Nothing},
+        {"Genel Bazda Geç Kalan Listesi", "Personel İzinli", "", "önceki", -1, "önceki", AfterScreen::Newest},
+        {"Kişi Bazında Giriş Çıkış Listesi", "", "Personel Geç Geldi", "önceki", -1, "önceki", AfterScreen::Newest},
+    };
+    auto w = openWindow();
+    const auto& all = menuCommands();
+    int inSubmenu = 0;
+    for (const MenuCommand& c : all) inSubmenu += c.menu == QStringLiteral("Raporlar{Dökümler}/Personel Sorgula");
+    EXPECT_EQ(inSubmenu, 14);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.caption);
+        auto it = std::find_if(all.begin(), all.end(), [&](const MenuCommand& m) {
+            return m.caption == QString::fromUtf8(k.caption) && m.menu.endsWith(QStringLiteral("Personel Sorgula"));
+        });
+        ASSERT_NE(it, all.end());
+        EXPECT_TRUE(it->pauses);
+        EXPECT_EQ(it->after, k.after);
+        dm->StatusFilter = dm->LateFilter = dm->RollCallMode = QStringLiteral("önceki");
+        dm->EntryListLayout = 7;
+        QString status, late, mode, screen;
+        int layout = -2;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            screen = d->objectName();
+            status = dm->StatusFilter;
+            late = dm->LateFilter;
+            mode = dm->RollCallMode;
+            layout = dm->EntryListLayout;
+            d->reject();
+        });
+        it->open(w.get());
+        EXPECT_EQ(screen, QStringLiteral("Tfrmperizinsorgula"));
+        EXPECT_EQ(status, QString::fromUtf8(k.status));
+        EXPECT_EQ(late, QString::fromUtf8(k.late));
+        EXPECT_EQ(mode, QString::fromUtf8(k.mode));
+        EXPECT_EQ(layout, k.layout < 0 ? 7 : k.layout);
+        EXPECT_EQ(dm->RollCallMode, QString::fromUtf8(k.modeAfter));
     }
 }
 
