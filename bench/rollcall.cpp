@@ -62,7 +62,8 @@ int main(int argc, char** argv)
     dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI, GECLG, OPSIYONGUN, INDIRIM) VALUES ('1', 'BENCH', 10, 15, 0)"));
     // Leave covering the day for one in twenty.
     QSqlQuery leave = dm->prepare(QStringLiteral("INSERT INTO IZIN (SIRA, PERSONELSIRA, BASTAR, BITTAR, IZIN) VALUES (?, ?, ?, ?, 'YILLIK IZIN')"));
-    const qint64 leaveNo = dm->reserveRowNumbers(QStringLiteral("IZIN"), QStringLiteral("SIRA"), persons);
+    // The fill writes its leave rows with numbers of its own: go on after the largest.
+    const qint64 leaveNo = dm->scalar(QStringLiteral("SELECT COALESCE(MAX(SIRA), 0) FROM IZIN")).toLongLong();
     for (int i = 7; i <= persons; i += 20) {
         leave.bindValue(0, leaveNo + i);
         leave.bindValue(1, i);
