@@ -1,5 +1,6 @@
 #include "tdm.h"
 
+#include "captions.h"
 #include "config.h"
 #include "messages.h"
 
@@ -136,6 +137,21 @@ void Tdm::upgradeSchema()
     for (CommandScope* s : scopes_) s->mark();
     emit committed();
     if (!error.empty()) throw DbError(error);
+}
+
+void Tdm::TranslateToEnglish(QWidget* screen)
+{
+    captions::translateScreen(screen);
+}
+
+bool Tdm::englishCaptions()
+{
+    return isOpen() && captions::isEnglish(IBkoop.text(QStringLiteral("TEL3")));
+}
+
+void translateOnShow(QWidget* screen)
+{
+    if (dm && dm->englishCaptions()) Tdm::TranslateToEnglish(screen);
 }
 
 void Tdm::check(bool ok, const QSqlQuery& q)

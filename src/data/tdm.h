@@ -88,6 +88,10 @@ public:
     static void EnterToNextControl(QWidget* screen, int key);
     // Installs Enter-to-next on every line edit, combo, spin and date edit of screen.
     static void enableEnterToNext(QWidget* screen);
+    // Replaces the Turkish captions of screen by the English caption table (data/captions.h).
+    static void TranslateToEnglish(QWidget* screen);
+    // True when the settings row's language (TEL3) asks for English captions.
+    bool englishCaptions();
 
     SettingsRow IBkoop;
 
@@ -149,6 +153,9 @@ private:
 
 // The one data module of the program.
 extern Tdm* dm;
+// The English caption switch of a screen's show: translates screen when the settings row asks
+// for English captions.
+void translateOnShow(QWidget* screen);
 // Running row number of the screens that fill scratch tables row by row.
 extern int RowCounter;
 
