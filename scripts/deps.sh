@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase qt6-multimedia-dev libqt6multimedia6
-  firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
+  firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird-dev libfbclient2
   libxlsxwriter-dev libsodium-dev libcurl4-openssl-dev libjpeg-dev
   libgtest-dev googletest
   python3 python3-aiosmtpd openssl unzip poppler-utils

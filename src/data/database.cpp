@@ -56,10 +56,20 @@ QSet<QString> names(QSqlDatabase db, const QString& sql)
 
 void run(QSqlDatabase db, const QString& sql)
 {
+    // Each statement in a transaction of its own that ends with a full commit: a server keeps
+    // the new table's columns out of sight of the next statement (an index on it) when the
+    // driver only retains its implicit transaction.
+    const bool own = db.transaction();
     QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw DbError((QStringLiteral("Veritabanı güncellenemedi: ") + q.lastError().text() + QStringLiteral("\n") + sql)
-                          .toStdString());
+    if (!q.exec(sql)) {
+        const QString error = q.lastError().text();
+        q.finish();
+        if (own) db.rollback();
+        throw DbError((QStringLiteral("Veritabanı güncellenemedi: ") + error + QStringLiteral("\n") + sql).toStdString());
+    }
+    q.finish();
+    if (own && !db.commit())
+        throw DbError((QStringLiteral("Veritabanı güncellenemedi: ") + db.lastError().text() + QStringLiteral("\n") + sql).toStdString());
 }
 
 // Splits the body of a CREATE TABLE at its top-level commas.
