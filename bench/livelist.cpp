@@ -41,6 +41,7 @@ int main(int argc, char** argv)
     Config& config = Config::instance();
     config.reset();
     config.set(QStringLiteral("paths/dataRoot"), dir.path() + QStringLiteral("/ZavKIRU"));
+    Config::instance().set(QStringLiteral("terminals/simulated"), true);
     QDir().mkpath(dir.path() + QStringLiteral("/ZavKIRU"));
     const QString db = dir.path() + QStringLiteral("/ZavKIRU/TEMBARO.GDB");
     testing_support::makeFreshDatabase(db);

@@ -93,6 +93,7 @@ int main(int argc, char** argv)
     Config& config = Config::instance();
     config.reset();
     config.set(QStringLiteral("paths/dataRoot"), dir.path() + "/ZavKIRU");
+    Config::instance().set(QStringLiteral("terminals/simulated"), true);
     QDir().mkpath(dir.path() + "/ZavKIRU");
     const QString dbPath = dir.path() + "/ZavKIRU/TEMBARO.GDB";
     config.set(QStringLiteral("database/file"), dbPath);

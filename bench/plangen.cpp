@@ -49,6 +49,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
     Config::instance().reset();
     Config::instance().set(QStringLiteral("paths/dataRoot"), dir.path());
+    Config::instance().set(QStringLiteral("terminals/simulated"), true);
 
     const QDate first(2027, 1, 1);
     const QDate last = first.addDays(dayCount - 1);

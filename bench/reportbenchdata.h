@@ -158,6 +158,7 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path() + QStringLiteral("/config")));
         Config::instance().reset();
         Config::instance().set(QStringLiteral("paths/dataRoot"), dir_.path());
+        Config::instance().set(QStringLiteral("terminals/simulated"), true);
         const QString path = dir_.path() + QStringLiteral("/bench.gdb");
         testing_support::makeFreshDatabase(path);
         tdm_ = std::make_unique<Tdm>();

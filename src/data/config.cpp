@@ -136,6 +136,18 @@ bool Config::checkOperatorCode(const QString& code) const
     return !hash.isEmpty() && secrets::verifyPassword(hash, code);
 }
 
+uint32_t Config::terminalCommKey() const
+{
+    bool ok = false;
+    const qulonglong key = get(QStringLiteral("terminals/commKey"), 0).toString().trimmed().toULongLong(&ok);
+    return ok && key <= 0xFFFFFFFFull ? uint32_t(key) : 0;
+}
+
+bool Config::simulatedTerminals() const
+{
+    return get(QStringLiteral("terminals/simulated"), false).toBool();
+}
+
 QByteArray Config::secretKey() const
 {
     return QByteArray::fromBase64(get(QStringLiteral("security/key")).toString().toLatin1());

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+
 // The configuration file kiru.conf (INI) in the user's configuration folder. It holds what
 // cannot live in the database: where the data and the database are, the database account,
 // the fallback sign-in account and the operator access code (both as hashes), the key that
@@ -44,6 +46,12 @@ public:
     void setOperatorCode(const QString& code);
     // An unset code never passes.
     bool checkOperatorCode(const QString& code) const;
+
+    // The comm key of the ZK terminals ([terminals] commKey=, default 0: none).
+    uint32_t terminalCommKey() const;
+    // [terminals] simulated=true: every terminal row gets an in-process simulated terminal
+    // (tests, demos and the look-at tools); otherwise ZK terminals are reached over the network.
+    bool simulatedTerminals() const;
 
     QByteArray secretKey() const;
     QString encryptSecret(const QString& plain) const;

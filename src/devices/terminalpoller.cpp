@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <functional>
+#include <future>
 
 using namespace terminal;
 using passrules::kCodeLimit;
@@ -145,6 +146,28 @@ void TerminalPoller::btnConnectClick()
         rows_ = readTerminalRows();
         const QString mark = QStringLiteral("UPDATE  BAGLANTI SET ACIKLAMA='Bağlandı'  WHERE  SIRA=?");
         if (tel1() != QStringLiteral("Ofline")) {
+            // Network readers link in parallel, so that unreachable terminals hold the window
+            // for one connect time-out in all, not one each.
+            std::map<int, std::future<bool>> linking;
+            for (const TerminalRow& row : rows_) {
+                bool ok = false;
+                const int port = row.ipPort.trimmed().toInt(&ok);
+                if (!ok || row.password != kZkBrand || row.bagTip == kUsb || isSerialAddress(row.ipAdres) ||
+                    !isServedSlot(row.sira) || linking.count(row.sira))
+                    continue;
+                ZkTerminal& reader = zk(row.sira);
+                if (!reader.isNetworkReader()) continue;
+                linking[row.sira] = std::async(std::launch::async, [&reader, address = row.ipAdres, port] {
+                    return reader.ConnectOverTcp(address, port);
+                });
+            }
+            auto linkZk = [&](const TerminalRow& row, int port) {
+                const auto it = linking.find(row.sira);
+                if (it == linking.end()) return zk(row.sira).ConnectOverTcp(row.ipAdres, port);
+                const bool linked = it->second.get();
+                linking.erase(it);
+                return linked;
+            };
             for (const TerminalRow& row : rows_) {
                 try {
                     bool ok = false;
@@ -163,7 +186,8 @@ void TerminalPoller::btnConnectClick()
                         }
                         comPortNo_ = serialPortDigit(row.ipAdres);
                         zk(1).setCommPort(comPortNo_);
-                        zk(1).ConnectOverSerial(comPortNo_, machineNo_, baud);
+                        if (!zk(1).ConnectOverSerial(comPortNo_, machineNo_, baud) && !zk(1).lastErrorText().isEmpty())
+                            emit statusMessage(QStringLiteral("%1: %2").arg(terminalName(row), zk(1).lastErrorText()));
                         if (row.password == kZkBrand) dm->DeviceKind = ZkFingerprint;
                         if (row.password == kSmackbioBrand) dm->DeviceKind = Smackbio;
                     } else {
@@ -172,9 +196,13 @@ void TerminalPoller::btnConnectClick()
                             dm->DeviceKind = ZkFingerprint;
                             if (isServedSlot(row.sira)) {
                                 noteLink(zkReader(row.sira), false);
-                                const bool linked = zk(row.sira).ConnectOverTcp(row.ipAdres, port);
+                                const bool linked = linkZk(row, port);
                                 noteLink(zkReader(row.sira), linked);
-                                if (linked) dm->exec(mark, {row.sira});
+                                if (linked)
+                                    dm->exec(mark, {row.sira});
+                                else if (zk(row.sira).isNetworkReader())
+                                    // A terminal that does not answer is not shown as linked.
+                                    dm->exec(QStringLiteral("UPDATE BAGLANTI SET ACIKLAMA = ? WHERE SIRA = ?"), {kNotLinked, row.sira});
                             }
                         }
                     }

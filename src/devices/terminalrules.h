@@ -22,6 +22,8 @@ inline const QString kToggleAscii = QStringLiteral("Giris / Çikis");
 inline const QString kLinked = QStringLiteral("Bağlandı");
 // The status of a terminal whose link dropped while polling (shown red until it links again).
 inline const QString kLinkLost = QStringLiteral("Bağlantı Koptu");
+// The status of a network terminal that did not link at connect-all (shown red).
+inline const QString kNotLinked = QStringLiteral("Bağlanamadı");
 
 // Polling modes (Tdm::DeviceKind).
 enum Mode { Paused = 0, ZkFingerprint = 1, Smackbio = 2, ZkCard = 4 };

@@ -494,7 +494,9 @@ void Tfrmayar::testConnection()
         } else {
             int code = 0;
             zk1().ReadLastErrorCode(code);
-            setStatus(kNotLinkedText, QStringLiteral("red"));
+            // A network reader says why (a serial address, a refused comm key, no answer).
+            const QString why = viaSb ? QString() : zk1().lastErrorText();
+            setStatus(why.isEmpty() ? kNotLinkedText : kNotLinkedText + QLatin1Char('\n') + why, QStringLiteral("red"));
         }
     });
 }

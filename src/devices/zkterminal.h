@@ -68,4 +68,12 @@ public:
 
     virtual bool SetDeviceClock(int machineNo, int year, int month, int day, int hour, int minute, int second) = 0;
     virtual bool ReadDeviceInfoText(int machineNo, QString& text) = 0;
+
+    // Why the last operation failed, in Turkish for the status texts; empty when the reader
+    // says no more than its result.
+    virtual QString lastErrorText() const { return QString(); }
+    // True for a reader that talks to a real terminal over the network: it touches nothing
+    // shared, so connect-all links such readers in parallel, and the terminal list shows
+    // when its link is lost.
+    virtual bool isNetworkReader() const { return false; }
 };

@@ -34,6 +34,8 @@ void TempEnvironment::SetUp()
     Config& c = Config::instance();
     c.reset();
     c.set(QStringLiteral("paths/dataRoot"), dir_->path() + QStringLiteral("/ZavKIRU"));
+    // Tests talk to simulated terminals unless a test links a network reader itself.
+    c.set(QStringLiteral("terminals/simulated"), true);
     QDir().mkpath(dir_->path() + QStringLiteral("/ZavKIRU"));
     messages().clear();
     msg::setHandler([](msg::Kind kind, const QString& text) {

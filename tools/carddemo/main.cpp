@@ -87,6 +87,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
     Config::instance().set("paths/dataRoot", dir.path() + "/ZavKIRU");
+    Config::instance().set(QStringLiteral("terminals/simulated"), true);
     QDir().mkpath(dir.path() + "/ZavKIRU");
     Tdm data;
     dm = &data;

@@ -111,6 +111,7 @@ int main(int argc, char** argv)
     Config& c = Config::instance();
     c.reset();
     c.set("paths/dataRoot", root);
+    Config::instance().set(QStringLiteral("terminals/simulated"), true);
     c.set("database/file", root + "/TEMBARO.GDB");
     c.setOperatorCode(QStringLiteral("demo-kod"));
     Tdm data;

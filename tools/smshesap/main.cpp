@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     Config& c = Config::instance();
     c.reset();
     c.set("paths/dataRoot", root);
+    Config::instance().set(QStringLiteral("terminals/simulated"), true);
     c.set("database/file", root + "/TEMBARO.GDB");
     Tdm data;
     data.openDefault();

@@ -1,0 +1,232 @@
+#include "data/config.h"
+#include "data/tdm.h"
+#include "devices/terminalfactory.h"
+#include "devices/terminalpoller.h"
+#include "devices/tfrmayar.h"
+#include "devices/zknetterminal.h"
+#include "testdatabase.h"
+#include "zkemulatorprocess.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using testing_support::TempDatabase;
+
+namespace {
+
+const QString kFinger = QStringLiteral("Parmak İzi Okuyucu");
+
+// Network readers with short time-outs.
+class QuickNetworkFactory : public TerminalFactory {
+public:
+    ZkNetOptions options;
+    QuickNetworkFactory()
+    {
+        options.connectTimeoutMs = 1000;
+        options.replyTimeoutMs = 1000;
+    }
+    std::unique_ptr<ZkTerminal> makeZk(const TerminalRow&, const QString& name) override
+    {
+        return std::make_unique<ZkNetTerminal>(name, options);
+    }
+};
+
+// The pass road over the network: the program's own poller downloads from emulators.
+class ZkPassRoadTest : public TempDatabase {
+protected:
+    void SetUp() override
+    {
+        TempDatabase::SetUp();
+        Config::instance().set(QStringLiteral("terminals/simulated"), false);
+        TerminalFactory::install(&factory);
+        dm->exec("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI, TEL1, GECLG) VALUES (1, 'FİRMA', 'Online', 10)");
+        dm->IBkoop.open();
+        dm->MachineRole = "server";
+        for (int i = 1; i <= 3; ++i)
+            dm->exec("INSERT INTO KART (SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, ISLEM, GIRISSAATI, CIKISSAATI)"
+                     " VALUES (?, ?, ?, ?, 'KAYA', 'NORMAL', '08:00:00', '18:00:00')",
+                     {i, i, 1000 + i, QStringLiteral("KİŞİ%1").arg(i)});
+        poller = std::make_unique<TerminalPoller>();
+        // The pauses before a lost link is tried again pass when the test says so.
+        poller->setClock([this] { return now; });
+        QObject::connect(poller.get(), &TerminalPoller::statusMessage, [this](const QString& t) { status << t; });
+        QObject::connect(poller.get(), &TerminalPoller::terminalsChanged, [this] { ++changes; });
+    }
+    void TearDown() override
+    {
+        poller.reset();
+        TerminalFactory::install(nullptr);
+        TempDatabase::TearDown();
+    }
+    void row(int sira, const ZkEmulatorProcess& e, const QString& direction)
+    {
+        dm->exec("INSERT INTO BAGLANTI (SIRA, CIHAZNO, CIHAZADI, BAGTIP, IPADRES, IPPORT, MAKINENO, PORTNO, BAUDRATE,"
+                 " DURUMU, PASSWORD) VALUES (?, ?, ?, 'Ethernet', ?, ?, 1, ?, 115200, ?, 'ZKSOFTWARE')",
+                 {sira, sira, QStringLiteral("KAPI %1").arg(sira), e.address(), QString::number(e.port()), kFinger, direction});
+        dm->commit();
+    }
+    // count passes of users 1..3 on 5 March 2024 from first (seconds after 07:00).
+    static void passes(ZkEmulatorProcess& e, int first, int count)
+    {
+        for (int i = first; i < first + count; ++i)
+            ASSERT_TRUE(e.command(QStringLiteral("pass %1 %2 0").arg(i % 3 + 1).arg(
+                QDateTime(QDate(2024, 3, 5), QTime(7, 0)).addSecs(i * 7).toString(Qt::ISODate))));
+    }
+    int movements(const QString& terminal = QString())
+    {
+        return dm->scalar(terminal.isEmpty() ? QStringLiteral("SELECT COUNT(*) FROM ISLEM")
+                                             : QStringLiteral("SELECT COUNT(*) FROM ISLEM WHERE CIHAZ = '%1'").arg(terminal))
+            .toInt();
+    }
+    int distinctMovements()
+    {
+        return dm->scalar("SELECT COUNT(*) FROM (SELECT DISTINCT PERSIRA, CIHAZ, TARIH, SAAT FROM ISLEM)").toInt();
+    }
+    QString statusOf(int sira) { return dm->scalar("SELECT ACIKLAMA FROM BAGLANTI WHERE SIRA = ?", {sira}).toString(); }
+    // How many passes the emulator still holds.
+    int heldBy(const ZkEmulatorProcess& e)
+    {
+        ZkNetTerminal t(QStringLiteral("CHECK"), factory.options);
+        if (!t.ConnectOverTcp(e.address(), e.port()) || !t.LoadAttendanceLog(1)) return -1;
+        QString enrol;
+        int n = 0, a = 0, b = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, w = 0;
+        while (t.NextAttendanceRecord(1, enrol, a, b, y, mo, d, h, mi, s, w)) ++n;
+        return n;
+    }
+
+    qint64 now = 0;
+    QuickNetworkFactory factory;
+    std::unique_ptr<TerminalPoller> poller;
+    QStringList status;
+    int changes = 0;
+};
+
+} // namespace
+
+TEST_F(ZkPassRoadTest, PollerDownloadsEveryPassFromTwoEmulatorsWithoutLossOrDuplicate)
+{
+    ZkEmulatorProcess a, b;
+    ASSERT_TRUE(a.start({"--users", "3", "--inline-limit", "256"}));
+    ASSERT_TRUE(b.start({"--users", "3", "--firmware", "zk6", "--udp-only", "--inline-limit", "256"}));
+    // Slots 2 and 3: slot 1 would drop a person's second pass within the hour.
+    row(2, a, QStringLiteral("Giriş"));
+    row(3, b, QStringLiteral("Çıkış"));
+    passes(a, 0, 120);
+    passes(b, 1000, 80);
+    poller->btnConnectClick();
+    EXPECT_EQ(statusOf(2), QStringLiteral("Bağlandı"));
+    EXPECT_EQ(statusOf(3), QStringLiteral("Bağlandı"));
+    poller->pollTick();
+    EXPECT_EQ(movements(QStringLiteral("KAPI 2")), 120);
+    EXPECT_EQ(movements(QStringLiteral("KAPI 3")), 80);
+    EXPECT_EQ(heldBy(a), 0);
+    EXPECT_EQ(heldBy(b), 0);
+    EXPECT_EQ(dm->DeviceKind, 1);
+
+    // The link drops in the middle of the next read: nothing is erased, nothing written twice,
+    // the other terminal is still read, and once the link is back the log is read in full.
+    passes(a, 200, 30);
+    passes(b, 2000, 5);
+    ASSERT_TRUE(a.command("drop-after 300"));
+    status.clear();
+    poller->pollTick();
+    EXPECT_EQ(movements(QStringLiteral("KAPI 2")), 120) << qPrintable(status.join(" | "));
+    EXPECT_EQ(movements(QStringLiteral("KAPI 3")), 85);
+    EXPECT_EQ(heldBy(a), 30);
+    EXPECT_EQ(statusOf(2), QStringLiteral("Bağlantı Koptu"));
+    EXPECT_TRUE(status.join(" ").contains(QStringLiteral("KAPI 2"))) << qPrintable(status.join(" | "));
+    EXPECT_GT(changes, 0);
+    now += 600000;
+    poller->pollTick();
+    EXPECT_EQ(movements(QStringLiteral("KAPI 2")), 150);
+    EXPECT_EQ(statusOf(2), QStringLiteral("Bağlandı"));
+    EXPECT_EQ(heldBy(a), 0);
+
+    // A terminal that hands the same passes over again gets no second movement.
+    passes(a, 0, 10);
+    poller->pollTick();
+    EXPECT_EQ(movements(), 235);
+    EXPECT_EQ(distinctMovements(), movements());
+}
+
+TEST_F(ZkPassRoadTest, StoppedEmulatorTurnsItsStatusRedAtOnceAndComesBackLinked)
+{
+    ZkEmulatorProcess a;
+    ASSERT_TRUE(a.start({"--users", "3"}));
+    row(2, a, QStringLiteral("Giriş"));
+    poller->btnConnectClick();
+    passes(a, 0, 2);
+    poller->pollTick();
+    EXPECT_EQ(movements(), 2);
+    const int port = a.port();
+    a.stop();
+    QElapsedTimer clock;
+    clock.start();
+    poller->pollTick();
+    poller->pollTick();
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_EQ(statusOf(2), QStringLiteral("Bağlantı Koptu"));
+    EXPECT_EQ(dm->DeviceKind, 1);
+    // Back on the same port: the next tick links again.
+    ASSERT_TRUE(a.start({"--users", "3", "--port", QString::number(port)}));
+    passes(a, 10, 1);
+    now += 600000;
+    poller->pollTick();
+    EXPECT_EQ(statusOf(2), QStringLiteral("Bağlandı"));
+    EXPECT_EQ(movements(), 3);
+}
+
+TEST_F(ZkPassRoadTest, ConnectAllLinksNetworkTerminalsInParallel)
+{
+    // Two terminals that accept the link but answer too late: each costs one connect time-out,
+    // and together they cost about one.
+    ZkEmulatorProcess a, b;
+    ASSERT_TRUE(a.start({"--slow", "1500"}));
+    ASSERT_TRUE(b.start({"--slow", "1500"}));
+    row(1, a, QStringLiteral("Giriş"));
+    row(2, b, QStringLiteral("Giriş"));
+    QElapsedTimer clock;
+    clock.start();
+    poller->btnConnectClick();
+    EXPECT_LT(clock.elapsed(), 1800);
+    EXPECT_EQ(statusOf(1), QStringLiteral("Bağlanamadı"));
+    EXPECT_EQ(statusOf(2), QStringLiteral("Bağlanamadı"));
+}
+
+TEST_F(ZkPassRoadTest, SerialRowSaysInTurkishThatItCannotBeReached)
+{
+    dm->exec("INSERT INTO BAGLANTI (SIRA, CIHAZADI, BAGTIP, IPADRES, IPPORT, PORTNO, BAUDRATE, PASSWORD)"
+             " VALUES (1, 'SERİ', 'Comm Port', 'COM2', '4370', ?, 9600, 'ZKSOFTWARE')",
+             {kFinger});
+    poller->btnConnectClick();
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_TRUE(status[0].contains(QStringLiteral("SERİ: COM2: seri bağlantı desteklenmiyor"))) << qPrintable(status[0]);
+
+    Tfrmayar f;
+    f.testConnection();
+    EXPECT_TRUE(f.statusBox->toPlainText().startsWith(QStringLiteral("Disconnect Bağlantı Kurulamadı\nCOM2: seri bağlantı")))
+        << qPrintable(f.statusBox->toPlainText());
+}
+
+TEST_F(ZkPassRoadTest, TestConnectionInTheTerminalEditorLinksToAnEmulatorOnPort4370)
+{
+    ZkEmulatorProcess e;
+    // The editor always links on 4370, so the emulator takes a loopback address of its own.
+    bool started = false;
+    for (int i = 0; i < 5 && !started; ++i) started = e.start({"--port", "4370"}, ZkEmulatorProcess::randomLoopback());
+    ASSERT_TRUE(started);
+    dm->exec("INSERT INTO BAGLANTI (SIRA, CIHAZNO, CIHAZADI, BAGTIP, IPADRES, IPPORT, MAKINENO, PORTNO, BAUDRATE, DURUMU,"
+             " PASSWORD) VALUES (1, 1, 'GİRİŞ', 'Ethernet', ?, '4370', 1, ?, 115200, 'Giriş', 'ZKSOFTWARE')",
+             {e.address(), kFinger});
+    Tfrmayar f;
+    f.testConnection();
+    EXPECT_EQ(f.statusBox->toPlainText(), QStringLiteral("Connect Bağlantı Kuruldu"));
+    EXPECT_TRUE(f.isLinkTested());
+    f.testConnection();
+    EXPECT_FALSE(f.isLinkTested());
+    e.stop();
+    f.testConnection();
+    EXPECT_TRUE(f.statusBox->toPlainText().startsWith(QStringLiteral("Disconnect Bağlantı Kurulamadı\nCihaza bağlanılamadı")))
+        << qPrintable(f.statusBox->toPlainText());
+}
