@@ -179,19 +179,18 @@ TEST_F(ZkPassRoadTest, StoppedEmulatorTurnsItsStatusRedAtOnceAndComesBackLinked)
 
 TEST_F(ZkPassRoadTest, ConnectAllLinksNetworkTerminalsInParallel)
 {
-    // Two terminals that accept the link but answer too late: each costs one connect time-out,
-    // and together they cost about one.
-    ZkEmulatorProcess a, b;
-    ASSERT_TRUE(a.start({"--slow", "1500"}));
-    ASSERT_TRUE(b.start({"--slow", "1500"}));
-    row(1, a, QStringLiteral("Giriş"));
-    row(2, b, QStringLiteral("Giriş"));
+    // Three terminals that accept the link but answer too late: each costs one connect
+    // time-out (1 s), and together they cost about one, not three.
+    ZkEmulatorProcess e[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(e[i].start({"--slow", "3000"}));
+        row(i + 2, e[i], QStringLiteral("Giriş"));
+    }
     QElapsedTimer clock;
     clock.start();
     poller->btnConnectClick();
-    EXPECT_LT(clock.elapsed(), 1800);
-    EXPECT_EQ(statusOf(1), QStringLiteral("Bağlanamadı"));
-    EXPECT_EQ(statusOf(2), QStringLiteral("Bağlanamadı"));
+    EXPECT_LT(clock.elapsed(), 2400);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(statusOf(i + 2), QStringLiteral("Bağlanamadı"));
 }
 
 TEST_F(ZkPassRoadTest, SerialRowSaysInTurkishThatItCannotBeReached)
