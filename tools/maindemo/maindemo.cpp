@@ -8,6 +8,9 @@
 // ZK fingerprint terminal for exits in slot 4) that know the sample persons, and lets a
 // person present a finger on one of them every 2 seconds; the main window's own polling
 // downloads the passes. Each pass and every status-bar text is printed on stderr.
+// --zkemu (with --live) puts the two ZK terminals on terminal emulators (tools/zkemu) on
+// loopback port 4370 instead, reached over the network; --stop-emulator-after MS then stops the
+// first of them, so that its status turns red.
 // --shot-after saves the window after MS milliseconds (may be given several times);
 // --shot-newest does the same after putting the live list on its top row, as a person
 // clicking the newest movement would (the detail panel and photo follow the current row).
@@ -29,12 +32,16 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
+
+#include <map>
 
 namespace {
 
@@ -214,8 +221,14 @@ int main(int argc, char** argv)
         bool newest;
     };
     std::vector<Shot> shotsAfter;
-    for (int i = 1; i < argc; ++i)
+    bool zkemu = false;
+    int stopEmulatorAfter = 0;
+    for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--live") live = true;
+        if (QByteArray(argv[i]) == "--zkemu") zkemu = true;
+        if (QByteArray(argv[i]) == "--stop-emulator-after" && i + 1 < argc) stopEmulatorAfter = QByteArray(argv[i + 1]).toInt();
+    }
+    zkemu = zkemu && live;
     for (int i = 1; i + 2 < argc; ++i)
         if (QByteArray(argv[i]) == "--shot-after" || QByteArray(argv[i]) == "--shot-newest")
             shotsAfter.push_back({QByteArray(argv[i + 1]).toInt(), QString::fromLocal8Bit(argv[i + 2]),
@@ -230,7 +243,7 @@ int main(int argc, char** argv)
     Config& config = Config::instance();
     config.reset();
     config.set(QStringLiteral("paths/dataRoot"), dir.path() + QStringLiteral("/ZavKIRU"));
-    Config::instance().set(QStringLiteral("terminals/simulated"), true);
+    Config::instance().set(QStringLiteral("terminals/simulated"), !zkemu);
     QDir().mkpath(dir.path() + QStringLiteral("/ZavKIRU"));
     Tdm module;
     module.open(dir.path() + QStringLiteral("/ZavKIRU/TEMBARO.GDB"), true);
@@ -240,6 +253,28 @@ int main(int argc, char** argv)
     dm->UserLogin = QStringLiteral("DEMO");
     std::vector<sim::Terminal*> terminals;
     if (live) terminals = placeLiveTerminals();
+    // With --zkemu the ZK rows stand on emulators: one per row, on 4370 of a loopback address of
+    // its own (as the terminal settings screen links on 4370), knowing the sample persons.
+    std::map<size_t, std::unique_ptr<QProcess>> emulators;
+    if (zkemu) {
+        const int net = QRandomGenerator::global()->bounded(1, 250);
+        for (size_t t = 0; t < std::size(liveTerminals); ++t) {
+            if (QByteArray(liveTerminals[t].brand) != "ZKSOFTWARE") continue;
+            auto e = std::make_unique<QProcess>();
+            const QString address = QStringLiteral("127.%1.0.%2").arg(net).arg(liveTerminals[t].sira);
+            e->start(QStringLiteral(KIRU_ZKEMU), {"--address", address, "--port", "4370"});
+            const QStringList ready = e->waitForReadyRead(5000) ? QString::fromUtf8(e->readLine()).trimmed().split(' ') : QStringList();
+            if (ready.size() != 4) {
+                std::fprintf(stderr, "zkemu did not start on %s:4370\n", qPrintable(address));
+                return 1;
+            }
+            for (const Person& p : people) e->write(QStringLiteral("user %1 %2\n").arg(p.enrol).arg(fullName(p)).toUtf8());
+            dm->exec(QStringLiteral("UPDATE BAGLANTI SET IPADRES = ?, IPPORT = ? WHERE SIRA = ?"), {ready[2], ready[3], liveTerminals[t].sira});
+            std::fprintf(stderr, "%s on zkemu %s:%s\n", liveTerminals[t].name, qPrintable(ready[2]), qPrintable(ready[3]));
+            emulators[t] = std::move(e);
+        }
+        dm->commit();
+    }
 
     int rc = 0;
     {
@@ -260,12 +295,21 @@ int main(int argc, char** argv)
                 ++passCount;
                 const QDateTime now = QDateTime::currentDateTime();
                 const QDateTime at(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
-                terminals[t]->present(p.enrol, at);
+                if (emulators.count(t))
+                    emulators[t]->write(QStringLiteral("pass %1\n").arg(p.enrol).toUtf8());
+                else
+                    terminals[t]->present(p.enrol, at);
                 std::fprintf(stderr, "%s pass %d: %s (%d) on %s\n", qPrintable(now.time().toString(QStringLiteral("HH:mm:ss.zzz"))),
                              passCount, qPrintable(fullName(p)), p.enrol, qPrintable(QString::fromUtf8(liveTerminals[t].name)));
             });
             passes.start();
         }
+        if (stopEmulatorAfter > 0 && !emulators.empty())
+            QTimer::singleShot(stopEmulatorAfter, &w, [&] {
+                emulators.begin()->second->kill();
+                std::fprintf(stderr, "%s emulator of %s stopped\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))),
+                             liveTerminals[emulators.begin()->first].name);
+            });
         w.show();
         // Without a window manager the maximised state is not applied: take the screen's area.
         if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
@@ -293,6 +337,10 @@ int main(int argc, char** argv)
             });
         rc = QApplication::exec();
         passes.stop();
+        for (auto& [t, e] : emulators) {
+            e->kill();
+            e->waitForFinished(2000);
+        }
         if (live) {
             // What the demo leaves behind: the raw journal of the passes taken.
             QFile journal(paths::journalFile());
