@@ -344,3 +344,18 @@ TEST_F(ZkNetTest, MalformedRecordsComeOutBoundedAndPrintable)
     EXPECT_EQ(log[0].enrol, QStringLiteral("12??X"));
     EXPECT_EQ(log[1].enrol, QString(24, QLatin1Char('7')));
 }
+
+TEST(ZkEmulatorProgram, AnswersHelpAndRefusesUnknownOptions)
+{
+    QProcess help;
+    help.start(QStringLiteral(KIRU_ZKEMU), {"--help"});
+    ASSERT_TRUE(help.waitForFinished(5000));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.readAllStandardOutput().contains("--comm-key"));
+    for (const QStringList& bad : {QStringList{"--bogus"}, QStringList{"--record-size", "12"}, QStringList{"--firmware", "zk9"}}) {
+        QProcess p;
+        p.start(QStringLiteral(KIRU_ZKEMU), bad);
+        ASSERT_TRUE(p.waitForFinished(5000));
+        EXPECT_NE(p.exitCode(), 0) << qPrintable(bad.join(' '));
+    }
+}

@@ -1,4 +1,5 @@
 #include "data/config.h"
+#include "data/paths.h"
 #include "data/tdm.h"
 #include "devices/terminalfactory.h"
 #include "devices/terminalpoller.h"
@@ -8,6 +9,7 @@
 #include "zkemulatorprocess.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -143,11 +145,19 @@ TEST_F(ZkPassRoadTest, PollerDownloadsEveryPassFromTwoEmulatorsWithoutLossOrDupl
     EXPECT_EQ(statusOf(2), QStringLiteral("Bağlandı"));
     EXPECT_EQ(heldBy(a), 0);
 
-    // A terminal that hands the same passes over again gets no second movement.
+    // A terminal that hands the same passes over again gets no second movement; a record
+    // whose enrol number is garbage is journalled, said and skipped.
     passes(a, 0, 10);
+    ASSERT_TRUE(a.command(QStringLiteral("pass 12,\x01X 2024-03-05T09:00:00 0")));
+    status.clear();
     poller->pollTick();
     EXPECT_EQ(movements(), 235);
     EXPECT_EQ(distinctMovements(), movements());
+    QFile journal(paths::journalFile());
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(journal.readAll().contains(",12??X,0,05.03.2024,09:00:00,"));
+    EXPECT_TRUE(status.join(" ").contains(QStringLiteral("harekete çevrilemedi"))) << qPrintable(status.join(" | "));
+    EXPECT_EQ(heldBy(a), 0);
 }
 
 TEST_F(ZkPassRoadTest, StoppedEmulatorTurnsItsStatusRedAtOnceAndComesBackLinked)
