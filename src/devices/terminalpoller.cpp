@@ -266,7 +266,31 @@ bool TerminalPoller::relink(const TerminalRow& row, const QString& reader)
         QString address = row.ipAdres;
         return sb(row.sira).OpenTcpLink(row.sira, address, port, 0);
     }
+    if (const auto it = relinking_.find(row.sira); it != relinking_.end()) {
+        const bool linked = it->second.get();
+        relinking_.erase(it);
+        return linked;
+    }
     return zk(row.sira).ConnectOverTcp(row.ipAdres, port);
+}
+
+void TerminalPoller::startRelinks(const std::function<bool(const TerminalRow&)>& reads)
+{
+    // Network readers due for another attempt try in parallel, so that several unreachable
+    // terminals hold a tick for one connect time-out, not one each.
+    const qint64 now = now_();
+    for (const TerminalRow& row : rows_) {
+        if (!reads(row) || relinking_.count(row.sira)) continue;
+        const auto it = links_.find(zkReader(row.sira));
+        if (it == links_.end() || it->second.linked || now < it->second.nextTry) continue;
+        bool ok = false;
+        const int port = row.ipPort.trimmed().toInt(&ok);
+        ZkTerminal& reader = zk(row.sira);
+        if (!ok || !reader.isNetworkReader()) continue;
+        relinking_[row.sira] = std::async(std::launch::async, [&reader, address = row.ipAdres, port] {
+            return reader.ConnectOverTcp(address, port);
+        });
+    }
 }
 
 bool TerminalPoller::readyToRead(const TerminalRow& row, const QString& reader)
@@ -472,8 +496,12 @@ void TerminalPoller::report(Run& run, const TerminalRow& row)
 
 void TerminalPoller::zkFingerprint(Run& run)
 {
+    auto reads = [](const TerminalRow& row) {
+        return row.password == kZkBrand && row.bagTip != kUsb && row.sira >= 1 && row.sira <= 6;
+    };
+    startRelinks(reads);
     for (const TerminalRow& row : rows_) {
-        if (row.password != kZkBrand || row.bagTip == kUsb || row.sira < 1 || row.sira > 6) continue;
+        if (!reads(row)) continue;
         const int k = row.sira;
         ZkTerminal& t = zk(k);
         PassVariants v;
@@ -548,8 +576,10 @@ bool TerminalPoller::settled(Run& run, const TerminalRow& row, const PassVariant
 
 void TerminalPoller::zkCard(Run& run)
 {
+    auto reads = [](const TerminalRow& row) { return row.portNo == kCardReader && row.sira >= 1 && row.sira <= 8; };
+    startRelinks(reads);
     for (const TerminalRow& row : rows_) {
-        if (row.portNo != kCardReader || row.sira < 1 || row.sira > 8) continue;
+        if (!reads(row)) continue;
         const int k = row.sira;
         ZkTerminal& t = zk(k);
         PassVariants v;

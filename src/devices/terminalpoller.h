@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -97,6 +98,9 @@ private:
     // known to be unlinked is re-linked once its pause is over (one attempt per tick at most).
     bool readyToRead(const TerminalRow& row, const QString& reader);
     bool relink(const TerminalRow& row, const QString& reader);
+    // Starts the re-link attempts that are due for the network readers of the rows a download
+    // reads, all at once; relink() then takes their results.
+    void startRelinks(const std::function<bool(const TerminalRow&)>& reads);
     // A reader error dropped the link: the status turns red and the next ticks re-link it.
     void linkLost(const TerminalRow& row, const QString& reader);
     void setStatus(const TerminalRow& row, const QString& status);
@@ -105,6 +109,8 @@ private:
 
     std::map<int, std::unique_ptr<ZkTerminal>> zk_;
     std::map<int, std::unique_ptr<SbTerminal>> sb_;
+    // Re-link attempts of network ZK readers under way, by slot (destroyed before the readers).
+    std::map<int, std::future<bool>> relinking_;
     std::vector<TerminalRow> rows_;
     std::map<QString, LinkState> links_;   // by reader control ("CZKEM2", "SBXPC1")
     // Per reader, how often each record of its log has been taken in, so that a log handed over

@@ -201,6 +201,12 @@ TEST_F(ZkPassRoadTest, ConnectAllLinksNetworkTerminalsInParallel)
     poller->btnConnectClick();
     EXPECT_LT(clock.elapsed(), 2400);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(statusOf(i + 2), QStringLiteral("Bağlanamadı"));
+    // The polling tick tries them again in parallel as well.
+    now += 600000;
+    clock.restart();
+    poller->pollTick();
+    EXPECT_LT(clock.elapsed(), 2400);
+    EXPECT_EQ(dm->DeviceKind, 1);
 }
 
 TEST_F(ZkPassRoadTest, SerialRowSaysInTurkishThatItCannotBeReached)
