@@ -359,3 +359,15 @@ TEST(ZkEmulatorProgram, AnswersHelpAndRefusesUnknownOptions)
         EXPECT_NE(p.exitCode(), 0) << qPrintable(bad.join(' '));
     }
 }
+
+TEST_F(ZkNetTest, EventBetweenARequestAndItsReplyIsAcknowledgedAndSetAside)
+{
+    startEmulator({"--inline-limit", "64"}, 5);
+    ZkNetTerminal t(QStringLiteral("CZKEM1"), quick());
+    ASSERT_TRUE(t.ConnectOverTcp(emu.address(), emu.port()));
+    ASSERT_TRUE(emu.command("event 2"));
+    ASSERT_TRUE(t.LoadAttendanceLog(1)) << qPrintable(t.lastErrorText());
+    const auto log = readLog(t);
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log.back().enrol, QStringLiteral("2"));
+}

@@ -225,6 +225,28 @@ QByteArray Terminal::dataset(uint16_t inner, uint32_t fct) const
 
 Answer Terminal::handle(Session& s, const Packet& req, bool udp)
 {
+    Answer a = answer(s, req, udp);
+    // A pass announced as an event arrives between the request and its reply, as on a real
+    // terminal; the client acknowledges it.
+    if (s.connected && s.authenticated && !s_.events.isEmpty() && req.command != CMD_CONNECT) {
+        std::vector<QByteArray> events;
+        const WallTime t = WallTime::from(now());
+        for (const QString& id : s_.events) {
+            QByteArray d = fieldBytes(id, 24, false);
+            d.append(char(1));
+            d.append(char(0));
+            for (int v : {t.year - 2000, t.month, t.day, t.hour, t.minute, t.second}) d.append(char(v));
+            events.push_back(encodePacket(CMD_REG_EVENT, 1, 0, d));
+        }
+        s_.events.clear();
+        a.packets.insert(a.packets.begin(), events.begin(), events.end());
+        if (a.chunkStart >= 0) a.chunkStart += int(events.size());
+    }
+    return a;
+}
+
+Answer Terminal::answer(Session& s, const Packet& req, bool udp)
+{
     Answer a;
     const uint16_t rid = req.replyId;
     auto answer = [&](uint16_t code, const QByteArray& data = {}) { a.packets.push_back(reply(code, s, rid, data)); };

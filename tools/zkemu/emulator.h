@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <ctime>
 #include <map>
@@ -35,6 +36,7 @@ struct Settings {
     long dropAfter = -1;             // the link drops after this many bytes of chunk data (once)
     int corrupt = 0;                 // the next this many replies carry a wrong checksum
     int slowMs = 0;                  // every reply waits this long
+    QStringList events;              // user ids of passes announced before the next reply (EF_ATTLOG)
 };
 
 struct State {
@@ -92,6 +94,7 @@ public:
     bool isEnabled() const { return enabled_; }
 
 private:
+    Answer answer(Session& session, const zk::Packet& request, bool udp);
     QByteArray dataset(uint16_t inner, uint32_t fct) const;
     QByteArray reply(uint16_t code, const Session& s, uint16_t replyId, const QByteArray& data = {});
     QDateTime now() const;

@@ -3,6 +3,7 @@
 // takes commands on stdin (one per line) to add passes and to misbehave:
 //   pass ID [yyyy-MM-ddTHH:mm:ss] [STATE]   a person presents a finger (now by default)
 //   passes N                                N passes of the known users, one second apart
+//   event ID                                a pass that is also sent as an event before the next reply
 //   user ID NAME                            enrols a user
 //   split N | drop-after BYTES | corrupt N | slow MS   faults, as the options below
 //   quit
@@ -275,6 +276,11 @@ private:
             const QDateTime at = w.size() >= 3 ? QDateTime::fromString(w[2], Qt::ISODate) : QDateTime();
             t_.addPass(w[1], at, w.size() >= 4 ? w[3].toInt() : 0);
             t_.changed();
+        } else if (op == QLatin1String("event") && w.size() >= 2) {
+            // A pass that is also announced to the linked clients.
+            t_.addPass(w[1], QDateTime(), 0);
+            t_.changed();
+            s.events << w[1];
         } else if (op == QLatin1String("passes")) {
             t_.addPasses(int(number(1)));
             t_.changed();
@@ -313,7 +319,7 @@ int main(int argc, char** argv)
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
         "A ZK-family attendance terminal on loopback (TCP and UDP), for tests and demos.\n"
-        "Commands on stdin, one per line: pass ID [yyyy-MM-ddTHH:mm:ss] [STATE], passes N, user ID NAME,\n"
+        "Commands on stdin, one per line: pass ID [yyyy-MM-ddTHH:mm:ss] [STATE], passes N, event ID, user ID NAME,\n"
         "split N, drop-after BYTES, corrupt N, slow MS, quit.\n"
         "Prints \"zkemu listening ADDRESS PORT\" when ready."));
     p.addHelpOption();
