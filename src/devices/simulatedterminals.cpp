@@ -168,7 +168,8 @@ bool SimulatedLink::link(const QString& key, const QString& op, const QStringLis
 {
     Registry& r = Registry::instance();
     auto it = r.terminals_.find(key.toLower());
-    if (it == r.terminals_.end() || it.value()->family != family_ || it.value()->faults.refuseLinks)
+    if (it == r.terminals_.end() || it.value()->family != family_ || it.value()->faults.refuseLinks
+        || it.value()->faults.failOn.contains(op))
         return done(op, args, false);
     if (it.value()->faults.throwOn.contains(op)) {
         // The link being made breaks; a link held before stays.
@@ -189,7 +190,7 @@ template <typename Body>
 bool SimulatedLink::onLinked(const QString& op, const QStringList& args, Body&& body)
 {
     enter(op, args);
-    if (!linked_) return done(op, args, false);
+    if (!linked_ || failing(op)) return done(op, args, false);
     return done(op, args, body(*linked_));
 }
 
@@ -197,7 +198,7 @@ template <typename Body>
 bool SimulatedLink::onLoad(const QString& op, const QStringList& args, Body&& body)
 {
     enter(op, args);
-    if (!linked_ || linked_->faults.failLoads) return done(op, args, false);
+    if (!linked_ || linked_->faults.failLoads || failing(op)) return done(op, args, false);
     body(*linked_);
     return done(op, args, true);
 }
@@ -486,15 +487,20 @@ bool SimulatedZk::WriteFlaggedFingerprintTemplate(int machineNo, const QString& 
 
 bool SimulatedZk::ReadCardText(QString& card)
 {
+    const QString op = QStringLiteral("ReadCardText");
+    enter(op, {});
+    if (!linked_ || failing(op)) return done(op, {}, false);
     card = lastCard_;
-    return done(QStringLiteral("ReadCardText"), {}, linked_ != nullptr);
+    return done(op, {}, true);
 }
 
 bool SimulatedZk::SetPendingCardText(const QString& card)
 {
+    const QString op = QStringLiteral("SetPendingCardText");
+    if (failing(op)) return done(op, A({card}), false);
     pendingCard_ = card;
     pendingCardSet_ = true;
-    return done(QStringLiteral("SetPendingCardText"), A({card}), true);
+    return done(op, A({card}), true);
 }
 
 bool SimulatedZk::SetPendingCardNumber(int index, int card)

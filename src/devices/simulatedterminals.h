@@ -68,6 +68,7 @@ struct Faults {
     bool refuseLinks = false;        // every connect fails
     bool failLoads = false;          // LoadAttendanceLog / LoadPassLog / LoadUserList... answer false
     QSet<QString> throwOn;           // these operations lose the link and throw
+    QSet<QString> failOn;            // these operations answer false (a connect among them: refused)
     int dropAfterRecords = -1;       // after this many records of one read, the link is lost
 };
 
@@ -157,6 +158,8 @@ protected:
     bool link(const QString& key, const QString& op, const QStringList& args);
     // Records op and drops the link.
     void unlink(const QString& op);
+    // True when the linked terminal is told to answer op with false.
+    bool failing(const QString& op) const { return linked_ && linked_->faults.failOn.contains(op); }
     // An operation on the linked terminal: false without a link, else what body answers.
     template <typename Body>
     bool onLinked(const QString& op, const QStringList& args, Body&& body);

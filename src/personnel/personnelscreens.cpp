@@ -1,6 +1,7 @@
 #include "personnelscreens.h"
 
 #include "forms/screenopeners.h"
+#include "terminalpages.h"
 #include "tfrmkart.h"
 #include "tfrmkartarama.h"
 #include "tfrmraporfihrist.h"
@@ -25,6 +26,7 @@ void registerScreens()
     add<Tfrmkartarama>("Tfrmkartarama");
     add<TForm_Main>("TForm_Main");
     add<Tfrmraporfihrist>("Tfrmraporfihrist");
+    TerminalPages::install();
 }
 
 } // namespace personnel

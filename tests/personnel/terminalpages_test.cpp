@@ -1,0 +1,251 @@
+#include "data/tdm.h"
+#include "devices/simulatedterminals.h"
+#include "devices/terminalaccess.h"
+#include "devices/tfrmcihazarama.h"
+#include "personnel/terminalpages.h"
+#include "personnel/tfrmkart.h"
+#include "testdatabase.h"
+
+#include <QComboBox>
+#include <QSqlQuery>
+
+using testing_support::messages;
+using testing_support::TempDatabase;
+using namespace sim;
+
+namespace {
+
+const QString kFinger = QStringLiteral("Parmak İzi Okuyucu");
+const QString kCardReader = QStringLiteral("Kart Okuyucu");
+
+class TerminalPagesTest : public TempDatabase {
+protected:
+    void SetUp() override
+    {
+        TempDatabase::SetUp();
+        Registry::instance().reset();
+        TerminalPages::install();
+    }
+    void TearDown() override
+    {
+        Registry::instance().reset();
+        TempDatabase::TearDown();
+    }
+    // A terminal row and, at its address, the simulated terminal of its family.
+    Terminal& addTerminal(int slot, const QString& brand, const QString& reader, const QString& name,
+                          const QString& door = QString(), int machine = 0)
+    {
+        const QString ip = QStringLiteral("10.0.0.%1").arg(slot);
+        dm->exec("INSERT INTO BAGLANTI (SIRA, CIHAZNO, CIHAZADI, BAGTIP, IPADRES, IPPORT, MAKINENO, PORTNO, PASSWORD,"
+                 " KAPIADI) VALUES (?, ?, ?, 'Ethernet', ?, ?, ?, ?, ?, ?)",
+                 {slot, slot, name, ip, brand == "SMACKBIO" ? "5005" : "4370", machine ? machine : slot, reader, brand,
+                  door});
+        return brand == "SMACKBIO" ? Registry::instance().placeTcp(Family::Smackbio, ip, 5005)
+                                   : Registry::instance().placeTcp(Family::Zk, ip, 4370);
+    }
+    void addCard(int enrol, const QString& first, const QString& last, const QString& hes)
+    {
+        const qint64 sira = dm->nextRowNumber("KART", "SIRA");
+        dm->exec("INSERT INTO KART (SIRA, PARMAKIZINO, ADI, SOYADI, HESKODU, ISLEM) VALUES (?, ?, ?, ?, ?, 'NORMAL')",
+                 {sira, enrol, first, last, hes});
+    }
+    void permit(qint64 card, int slot, const QString& brand, const QString& reader, bool on)
+    {
+        dm->exec("INSERT INTO ZBAGLANTI (SIRA, KARTID, CIHAZSIRA, CIHAZAD, CIHAZIP, PASSWORD, PORTNO, IZIN)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                 {dm->nextRowNumber("ZBAGLANTI", "SIRA"), card, slot, QStringLiteral("CIHAZ %1").arg(slot),
+                  QStringLiteral("10.0.0.%1").arg(slot), brand, reader, on ? "True" : "False"});
+    }
+    static TerminalPages& pagesOf(Tfrmkart& screen) { return *screen.findChild<TerminalPages*>(); }
+    QStringList accessRows(qint64 card)
+    {
+        QStringList out;
+        QSqlQuery q = dm->exec("SELECT CIHAZSIRA, IZIN, BASSAAT, BITSAAT FROM ZBAGLANTI WHERE KARTID = ? ORDER BY CIHAZSIRA",
+                               {card});
+        while (q.next())
+            out << QStringLiteral("%1 %2 %3 %4").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                                     q.value(3).toString());
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(TerminalAccessRules, CardNumberLosesEveryBlankAndMustBeAWholeNumber)
+{
+    using namespace terminalaccess;
+    struct Case {
+        QString text;
+        std::optional<int> number;
+    } cases[] = {
+        {"12345", 12345},
+        {"  12345  ", 12345},
+        {QStringLiteral("12\u00A0345"), 12345},
+        {QStringLiteral("1 2\u202F3\u20074 5"), 12345},
+        {"12 3x", std::nullopt},
+        {"   ", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wholeNumber(c.text), c.number) << c.text.toStdString();
+    EXPECT_EQ(CleanCardNumber(QStringLiteral(" 1\u00A02 3 ")), "123");
+}
+
+TEST(TerminalAccessRules, TerminalNameSplitsAtItsFirstBlank)
+{
+    using namespace terminalaccess;
+    const SplitName three = splitTerminalName(QStringLiteral("Ali Rıza Kaya"));
+    EXPECT_EQ(three.first, "Ali");
+    EXPECT_EQ(three.last, QStringLiteral("Rıza Kaya"));
+    const SplitName one = splitTerminalName("Mehmet");
+    EXPECT_EQ(one.first, "Mehmet");
+    EXPECT_TRUE(one.last.isEmpty());
+}
+
+TEST_F(TerminalPagesTest, ChooserWritesARowPerTerminalAndKapatChangesNothing)
+{
+    addTerminal(1, "ZKSOFTWARE", kFinger, "GİRİŞ", "KAPI A");
+    addTerminal(2, "ZKSOFTWARE", kFinger, "ÇIKIŞ", "Kapi B");
+    addTerminal(3, "SMACKBIO", kFinger, "YEMEKHANE");
+    addTerminal(4, "SMACKBIO", kFinger, "OTOPARK");
+    addTerminal(5, "ZKSOFTWARE", kCardReader, "DEPO");
+    addCard(25, QStringLiteral("ALİ"), "KAYA", "12345");
+    Tfrmkart screen;
+    TerminalPages& pages = pagesOf(screen);
+    ASSERT_EQ(screen.currentSira(), 1);
+
+    pages.openChooser([](Tfrmcihazarama& c) {
+        ASSERT_EQ(c.shownCount(), 5);
+        c.setTicked(1, true);
+        c.setTicked(3, true);
+        EXPECT_TRUE(c.transfer());
+    });
+    const QStringList written = {"1 False 08:00:00 22:30:00", "2 True 08:00:00 22:30:00", "3 False 08:00:00 22:30:00",
+                                 "4 True 08:00:00 22:30:00", "5 False 08:00:00 22:30:00"};
+    EXPECT_EQ(accessRows(1), written);
+    EXPECT_EQ(pages.accessList()->rowCount(), 5);
+
+    // Opening and closing again keeps the list as it was.
+    pages.openChooser([](Tfrmcihazarama& c) { c.reject(); });
+    EXPECT_EQ(accessRows(1), written);
+
+    // A search by door name: only the shown terminals get rows, plus a ticked one it hides.
+    pages.openChooser([](Tfrmcihazarama& c) {
+        c.setSearchText("kapi");
+        EXPECT_EQ(c.shownCount(), 2);
+        EXPECT_TRUE(c.transfer());
+    });
+    EXPECT_EQ(accessRows(1), QStringList({"1 False 08:00:00 22:30:00", "2 False 08:00:00 22:30:00"}));
+    pages.openChooser([](Tfrmcihazarama& c) {
+        c.setTicked(4, true);   // DEPO
+        c.setSearchText("kapi");
+        c.selectAll();
+        EXPECT_TRUE(c.transfer());
+    });
+    EXPECT_EQ(accessRows(1), QStringList({"1 True 08:00:00 22:30:00", "2 True 08:00:00 22:30:00",
+                                          "5 True 08:00:00 22:30:00"}));
+    EXPECT_TRUE(Registry::instance().journal.empty());
+}
+
+TEST_F(TerminalPagesTest, StoreWritesTheCardOnPermittedTerminalsOnly)
+{
+    addTerminal(1, "SMACKBIO", kFinger, "CIHAZ 1");
+    addTerminal(2, "ZKSOFTWARE", kFinger, "CIHAZ 2");
+    addCard(25, QStringLiteral("ALİ"), "KAYA", "12345");
+    permit(1, 1, "SMACKBIO", kFinger, false);
+    permit(1, 2, "ZKSOFTWARE", kFinger, true);
+    Tfrmkart screen;
+    pagesOf(screen).storeCard();
+    EXPECT_EQ(Registry::instance().calls(),
+              QStringList({"CZKEM1 ConnectOverTcp(10.0.0.2,4370)=true", "CZKEM1 SetPendingCardText(12345)=true",
+                           QStringLiteral("CZKEM1 WriteUserRecord(2,25,ALİ,,0,true)=true"), "CZKEM1 CloseConnection()"}));
+    EXPECT_EQ(messages().texts.last(), QStringLiteral("Cihazlara Kart Numarası Tanımlandı"));
+    EXPECT_EQ(Registry::instance().find(Registry::tcpKey("10.0.0.2", 4370))->users.value("25").card, "12345");
+}
+
+TEST_F(TerminalPagesTest, StoreRefusesEmptyOrBrokenNumbersBeforeAnyCall)
+{
+    addTerminal(1, "SMACKBIO", kFinger, "CIHAZ 1");
+    addCard(25, QStringLiteral("ALİ"), "KAYA", "");
+    permit(1, 1, "SMACKBIO", kFinger, true);
+    Tfrmkart screen;
+    TerminalPages& pages = pagesOf(screen);
+    pages.storeCard();
+    EXPECT_EQ(messages().texts.last(), QStringLiteral("Personele Verilen Kart No alanı boş geçilemez"));
+    pages.removeCard();
+    EXPECT_EQ(messages().texts.last(), QStringLiteral("Personel Verilen Kart No alanı boş geçilemez"));
+    screen.setFieldText("HESKODU", "12 3x");
+    pages.storeCard();
+    EXPECT_TRUE(messages().texts.last().contains(QStringLiteral("tam sayı")));
+    EXPECT_TRUE(Registry::instance().journal.empty());
+
+    // Blanks around the number are not sent.
+    screen.setFieldText("HESKODU", "  12345  ");
+    pages.storeCard();
+    EXPECT_EQ(Registry::instance().callsNamed({"WriteEnrollmentValue"}),
+              QStringList({"SBXPC10 WriteEnrollmentValue(1,25,11,0,12345)=true"}));
+    EXPECT_EQ(Registry::instance().callsNamed({"CloseLink"}), QStringList({"SBXPC10 CloseLink()"}));
+}
+
+TEST_F(TerminalPagesTest, RefusingTerminalIsNamedAndTheOthersAreWritten)
+{
+    addTerminal(1, "ZKSOFTWARE", kCardReader, "ÖN KAPI").faults.refuseLinks = true;
+    addTerminal(2, "ZKSOFTWARE", kCardReader, "ARKA KAPI");
+    Terminal& third = addTerminal(3, "SMACKBIO", kFinger, "YEMEKHANE");
+    third.faults.failOn = {"WriteEnrollmentValue"};
+    addCard(25, QStringLiteral("ALİ"), "KAYA", "777");
+    for (int slot : {1, 2}) permit(1, slot, "ZKSOFTWARE", kCardReader, true);
+    permit(1, 3, "SMACKBIO", kFinger, true);
+    Tfrmkart screen;
+    pagesOf(screen).storeCard();
+    EXPECT_EQ(Registry::instance().callsNamed({"WriteUserRecordNumeric"}),
+              QStringList({QStringLiteral("CZKEM1 WriteUserRecordNumeric(2,25,ALİ,,0,true)=true")}));
+    const QString said = messages().texts.last();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Kart numarası yazılan cihaz: 1, yazılamayan: 2"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("CIHAZ 1: Cihaza bağlanılamadı")));
+    EXPECT_TRUE(said.contains(QStringLiteral("CIHAZ 3: Cihaz kart numarasını kabul etmedi")));
+    // The refused link got no call after the connect.
+    for (const QString& c : Registry::instance().calls())
+        EXPECT_FALSE(c.contains("10.0.0.1") && !c.contains("ConnectOverTcp")) << c.toStdString();
+
+    // Removing from a card reader clears backups 0 and 1 of the enrol number.
+    Registry::instance().journal.clear();
+    third.faults.failOn.clear();
+    pagesOf(screen).removeCard();
+    EXPECT_EQ(Registry::instance().callsNamed({"DeleteUserEnrollmentNumeric", "WriteEnrollmentValue"}),
+              QStringList({"CZKEM1 DeleteUserEnrollmentNumeric(2,25,2,0)=true", "CZKEM1 DeleteUserEnrollmentNumeric(2,25,2,1)=true",
+                           "SBXPC10 WriteEnrollmentValue(3,25,11,0,0)=true"}));
+}
+
+TEST_F(TerminalPagesTest, CopyFromZkGivesEveryOtherZkTerminalTheUserCardAndTemplates)
+{
+    Terminal& source = addTerminal(1, "MAGICPASS", kFinger, "KAYNAK", {}, 7);
+    source.users["25"] = User{"25", "ESKI AD", "99", 14, false, "555"};
+    source.templates[{"25", 0}] = {"T0", 0};
+    source.templates[{"25", 6}] = {"T6", 0};
+    source.users["30"] = User{"30", "BASKA", "", 0, true, "1"};
+    Terminal& target = addTerminal(2, "ZKSOFTWARE", kFinger, "HEDEF", {}, 3);
+    addTerminal(3, "ZKSOFTWARE", kFinger, "KOPUK").faults.refuseLinks = true;
+    addCard(25, QStringLiteral("ALİ"), "KAYA", "1");
+    Tfrmkart screen;
+    TerminalPages& pages = pagesOf(screen);
+    pages.chooseSource(1);
+    pages.copyToAll();
+
+    const User copied = target.users.value("25");
+    EXPECT_EQ(copied.name, QStringLiteral("ALİ KAYA"));
+    EXPECT_EQ(copied.card, "555");
+    EXPECT_EQ(copied.password, "99");
+    EXPECT_EQ(copied.privilege, 0);
+    EXPECT_FALSE(copied.enabled);   // a disabled user stays disabled
+    EXPECT_EQ(target.templates.value({"25", 6}).text, "T6");
+    EXPECT_EQ(target.templates.value({"25", 6}).flag, 1);
+    EXPECT_FALSE(target.users.contains("30"));
+    EXPECT_EQ(source.users.value("25").name, QStringLiteral("ALİ KAYA"));
+    // Each control passes its own terminal's machine number.
+    EXPECT_EQ(Registry::instance().callsNamed({"WriteUserRecord"}),
+              QStringList({QStringLiteral("CZKEM9 WriteUserRecord(7,25,ALİ KAYA,99,0,false)=true"),
+                           QStringLiteral("CZKEM10 WriteUserRecord(3,25,ALİ KAYA,99,0,false)=true")}));
+    const QString said = messages().texts.last();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Veri aktarılan cihaz: 1, yazılamayan: 1"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("KOPUK: Cihaza bağlanılamadı")));
+}
