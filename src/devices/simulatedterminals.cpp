@@ -334,6 +334,7 @@ bool SimulatedZk::LoadUserList(int machineNo)
         userBuffer_.clear();
         for (const User& u : t.users) userBuffer_.push_back(u);
         userPos_ = 0;
+        recordsRead_ = 0;
         userListLoaded_ = true;
     });
 }
@@ -349,6 +350,7 @@ bool SimulatedZk::nextUser(const QString& op, int machineNo, QString& enrolNo, Q
 {
     return onLinked(op, A({machineNo}), [&](Terminal&) {
         if (!userListLoaded_ || userPos_ >= userBuffer_.size()) return false;
+        countRecord(op, A({machineNo}));
         const User& u = userBuffer_[userPos_++];
         enrolNo = u.enrolNo;
         name = u.name;

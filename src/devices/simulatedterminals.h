@@ -69,7 +69,7 @@ struct Faults {
     bool failLoads = false;          // LoadAttendanceLog / LoadPassLog / LoadUserList... answer false
     QSet<QString> throwOn;           // these operations lose the link and throw
     QSet<QString> failOn;            // these operations answer false (a connect among them: refused)
-    int dropAfterRecords = -1;       // after this many records of one read, the link is lost
+    int dropAfterRecords = -1;       // after this many records (passes or users) of one read, the link is lost
 };
 
 struct Terminal {

@@ -33,9 +33,14 @@ SplitName splitTerminalName(const QString& stored)
 
 QString Tally::text(const QString& successText, const QString& what) const
 {
-    if (failures_.isEmpty()) return successText;
-    return QStringLiteral("%1: %2, yazılamayan: %3\n").arg(what).arg(written_).arg(failures_.size())
-           + failures_.join(QLatin1Char('\n'));
+    return failures_.isEmpty() ? successText : summary(what);
+}
+
+QString Tally::summary(const QString& what) const
+{
+    QString s = QStringLiteral("%1: %2, yazılamayan: %3").arg(what).arg(written_).arg(failures_.size());
+    if (!failures_.isEmpty()) s += QLatin1Char('\n') + failures_.join(QLatin1Char('\n'));
+    return s;
 }
 
 } // namespace terminalaccess

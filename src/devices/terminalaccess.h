@@ -34,6 +34,8 @@ public:
     // successText when nothing failed; else "<what>: N, yazılamayan: M" and one line
     // per failure.
     QString text(const QString& successText, const QString& what) const;
+    // "<what>: N, yazılamayan: M" and one line per failure, whatever failed.
+    QString summary(const QString& what) const;
 
 private:
     int written_ = 0;

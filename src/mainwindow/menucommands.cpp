@@ -6,11 +6,18 @@
 #include "devices/tfrmayar.h"
 #include "messaging/tfrmsmshesaptanim.h"
 #include "forms/screenopeners.h"
+#include "mainwindow/tfrmmain.h"
+#include "personnel/tfrmbilgiesitle.h"
+#include "personnel/tfrmbilgigetir.h"
+#include "personnel/tfrmbilgisil.h"
 #include "personnel/tfrmizindilekce.h"
 #include "personnel/tfrmkart.h"
 #include "personnel/tfrmperizin.h"
 #include "personnel/tfrmraporfihrist.h"
 #include "personnel/tfrmtatiltanim.h"
+#include "personnel/tfrmtumbilgisil.h"
+#include "personnel/tfrmveriaktar.h"
+#include "personnel/tfrmyoneticikaldir.h"
 #include "timekeeping/tfrmperaylikrapor.h"
 #include "timekeeping/tfrmperharrapor.h"
 #include "timekeeping/tfrmperizinsorgula.h"
@@ -100,6 +107,17 @@ std::function<void(QWidget*)> modeRollCall(const QString& mode)
         true);
 }
 
+// A terminal maintenance screen: the main window's SMACKBIO links first to last are closed
+// before it, so that the screen's own links do not contend with them.
+template <class Screen>
+std::function<void(QWidget*)> closingSmackbio(int first, int last)
+{
+    return [first, last](QWidget* p) {
+        if (auto* w = qobject_cast<Tfrmmain*>(p); w && w->hooks.closeSmackbioLinks) w->hooks.closeSmackbioLinks(*w, first, last);
+        show<Screen>(p);
+    };
+}
+
 } // namespace
 
 const QStringList& topLevelMenus()
@@ -127,6 +145,7 @@ const std::vector<MenuCommand>& menuCommands()
     const QString salary = QStringLiteral("Raporlar{Dökümler}/Personel Maaş Listeleri");
     const QString general = QStringLiteral("Genel Tanımlar");
     const QString rollCalls = QStringLiteral("Raporlar{Dökümler}/Personel Sorgula");
+    const QString transfer = QStringLiteral("Aktarım Modülü");
     using A = AfterScreen;
     static const std::vector<MenuCommand> commands = {
         {staff, QStringLiteral("Personel Kayıt İşlemi"), show<Tfrmkart>, true, A::Newest},
@@ -263,6 +282,14 @@ const std::vector<MenuCommand>& menuCommands()
          true, A::RefreshNewest},
         {general, QStringLiteral("Yedek Al"), maintenance::runBackup, true, A::Nothing},
         {general, QStringLiteral("İndex Düzeltme"), maintenance::runKeyRepair, false, A::Nothing},
+
+        {transfer, QStringLiteral("Bir Cihazdan Diğer Cihaza Veri Aktarım Modülü"), closingSmackbio<Tfrmveriaktar>(1, 8), true,
+         A::ReconnectNewest},
+        {transfer, QStringLiteral("Programdaki Bilgileri Cihaz İle Eşitleme Modülü"), show<Tfrmbilgiesitle>, true, A::ReconnectNewest},
+        {transfer, QStringLiteral("Cihazdaki Bilgileri Programa Aktarma Modülü"), show<Tfrmbilgigetir>, true, A::ReconnectNewest},
+        {transfer, QStringLiteral("Cihazdaki Personel Bilgisini Sil"), closingSmackbio<Tfrmbilgisil>(1, 2), true, A::Reconnect},
+        {transfer, QStringLiteral("Cihazdaki Tüm Bilgileri Sil"), closingSmackbio<Tfrmtumbilgisil>(1, 2), true, A::Reconnect},
+        {transfer, QStringLiteral("Cihazdaki Yöneticiyi Kaldır"), closingSmackbio<Tfrmyoneticikaldir>(1, 2), true, A::Reconnect},
 
         {QString(), QStringLiteral("Çıkış"), [](QWidget*) { EndProgram(0); }, false, A::Nothing},
     };

@@ -15,7 +15,9 @@ enum class AfterScreen {
     RefreshNewest,   // refresh, then move to the newest movement
     Reopen,          // reopen the list, then move to the newest movement
     SettingsRow,     // reopen the settings row (dm->IBkoop) and the heading
-    TerminalsNewest  // reopen the terminal list (mode from its first row), then newest
+    TerminalsNewest, // reopen the terminal list (mode from its first row), then newest
+    Reconnect,       // connect every terminal again (after a terminal maintenance screen)
+    ReconnectNewest  // connect every terminal again, then newest
 };
 
 // One command of the menu bar "Ana Menü". menu is the path of its submenu ("Genel Tanımlar",

@@ -38,6 +38,7 @@ void installTerminalPoller(Tfrmmain& window)
         if (row.isEmpty()) return;   // no terminal: the mode stays paused
         poller->deriveMode(row.value(QStringLiteral("SIRA")).toInt());
     };
+    h.closeSmackbioLinks = [poller](Tfrmmain&, int first, int last) { poller->closeSmackbioLinks(first, last); };
     h.zkFingerDownload = [poller](Tfrmmain&) { poller->Button2Click(); };
     h.smackbioDownload = [poller](Tfrmmain&) { poller->Button3Click(); };
     h.zkCardDownload = [poller](Tfrmmain&) { poller->Button4Click(); };

@@ -677,6 +677,9 @@ void Tfrmmain::runMenuCommand(const MenuCommand& command)
         }
         // An error inside the screen never leaves polling paused.
         if (command.pauses) resumePolling();
+        // A maintenance screen closed links of the polling; connect-all takes every terminal
+        // back into it.
+        if (command.after == AfterScreen::Reconnect || command.after == AfterScreen::ReconnectNewest) btnConnect();
         afterScreen(command.after);
     } catch (const std::exception& e) {
         msg::error(this, QString::fromUtf8(e.what()));
@@ -686,8 +689,10 @@ void Tfrmmain::runMenuCommand(const MenuCommand& command)
 void Tfrmmain::afterScreen(AfterScreen after)
 {
     switch (after) {
-    case AfterScreen::Nothing: break;
+    case AfterScreen::Nothing:
+    case AfterScreen::Reconnect: break;
     case AfterScreen::Newest:
+    case AfterScreen::ReconnectNewest:
     case AfterScreen::TerminalsNewest: moveToNewest(); break;
     case AfterScreen::Refresh: refreshShownMovements(); break;
     case AfterScreen::RefreshNewest:

@@ -39,6 +39,9 @@ struct MainWindowHooks {
     // Called when a paused screen has closed; when set it replaces the derivation of the mode
     // from the terminal row the list stands on.
     std::function<void(Tfrmmain&)> resumePolling;
+    // Closes the main window's SMACKBIO links SBXPC first to SBXPC last (before a terminal
+    // maintenance screen that links to the same terminals).
+    std::function<void(Tfrmmain&, int first, int last)> closeSmackbioLinks;
     // The hidden commands of the downloads and the messages ("ZKPARMAK", "SMACKBIO",
     // "ZKKART", "Giriş Sms", "Çıkış Sms", "Geç Sms" and the two e-mail commands).
     std::function<void(Tfrmmain&)> zkFingerDownload;

@@ -409,7 +409,7 @@ void TerminalPages::copyFromZk(const Person& p, const TerminalRow& src)
             return true;
         });
     }
-    setStatus(tally.failedCount() ? tally.text({}, QStringLiteral("Veri aktarılan cihaz")) : QStringLiteral("Cihaza Veriler Aktarıldı"));
+    setStatus(tally.failedCount() ? tally.summary(QStringLiteral("Veri aktarılan cihaz")) : QStringLiteral("Cihaza Veriler Aktarıldı"));
     msg::info(&screen_, tally.text(QStringLiteral("Cihaza Veriler Aktarıldı"), QStringLiteral("Veri aktarılan cihaz")));
 }
 
@@ -488,6 +488,6 @@ void TerminalPages::copyFromSmackbio(const Person& p, const TerminalRow& src)
             return ok;
         });
     }
-    setStatus(tally.failedCount() ? tally.text({}, QStringLiteral("Veri aktarılan cihaz")) : QStringLiteral("Cihaza Veriler Aktarıldı"));
+    setStatus(tally.failedCount() ? tally.summary(QStringLiteral("Veri aktarılan cihaz")) : QStringLiteral("Cihaza Veriler Aktarıldı"));
     msg::info(&screen_, tally.text(QStringLiteral("Cihaza Veriler Aktarıldı"), QStringLiteral("Veri aktarılan cihaz")));
 }

@@ -490,3 +490,39 @@ TEST(MenuCommands, ReportAndListCommandsStandInTheirMenusAndPauseAsTheyShould)
     EXPECT_EQ(lists[2], QStringLiteral("Personel Parmak İzi Listesi"));
     EXPECT_EQ(lists.last(), QStringLiteral("Personel Maaş Listesi"));
 }
+
+TEST_F(MainWindowTest, TerminalModuleCommandsCloseSmackbioLinksBeforeAndReconnectAfter)
+{
+    addTerminal(1, QStringLiteral("Kart"), QStringLiteral("ZKSOFTWARE"), QStringLiteral("Kart Okuyucu"), QString());
+    auto w = openWindow();
+    QStringList seen;
+    w->hooks.closeSmackbioLinks = [&](Tfrmmain&, int first, int last) { seen << QStringLiteral("close %1-%2").arg(first).arg(last); };
+    w->hooks.connectAll = [&](Tfrmmain&) { seen << QStringLiteral("connect"); };
+    const struct {
+        const char* caption;
+        const char* expected;
+    } cases[] = {
+        {"Bir Cihazdan Diğer Cihaza Veri Aktarım Modülü", "close 1-8,shown 0,connect"},
+        {"Programdaki Bilgileri Cihaz İle Eşitleme Modülü", "shown 0,connect"},
+        {"Cihazdaki Bilgileri Programa Aktarma Modülü", "shown 0,connect"},
+        {"Cihazdaki Personel Bilgisini Sil", "close 1-2,shown 0,connect"},
+        {"Cihazdaki Tüm Bilgileri Sil", "close 1-2,shown 0,connect"},
+        {"Cihazdaki Yöneticiyi Kaldır", "close 1-2,shown 0,connect"},
+    };
+    const auto& all = menuCommands();
+    for (const auto& c : cases) {
+        auto it = std::find_if(all.begin(), all.end(), [&](const MenuCommand& m) { return m.caption == QString::fromUtf8(c.caption); });
+        ASSERT_NE(it, all.end()) << c.caption;
+        EXPECT_EQ(it->menu, QStringLiteral("Aktarım Modülü"));
+        EXPECT_NE(w->menuAction(QString::fromUtf8(c.caption)), nullptr) << c.caption;
+        seen.clear();
+        dm->DeviceKind = 4;
+        // The screen closes as soon as it is shown; the mode inside it is noted.
+        QTimer::singleShot(0, [&] {
+            seen << QStringLiteral("shown %1").arg(dm->DeviceKind);
+            if (QWidget* m = QApplication::activeModalWidget()) m->close();
+        });
+        w->runMenuCommand(*it);
+        EXPECT_EQ(seen.join(QLatin1Char(',')), QString::fromUtf8(c.expected)) << c.caption;
+    }
+}
