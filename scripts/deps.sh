@@ -8,6 +8,7 @@ packages=(
   libxlsxwriter-dev libsodium-dev libcurl4-openssl-dev libjpeg-dev
   libgtest-dev googletest
   python3 python3-aiosmtpd openssl unzip poppler-utils
+  xdg-utils
   fonts-dejavu-core
 )
 missing=()

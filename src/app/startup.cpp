@@ -9,6 +9,7 @@
 #include "messaging/smspasshook.h"
 #include "personnel/personnelscreens.h"
 #include "timekeeping/timekeepingscreens.h"
+#include "messaging/messagingscreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ int runProgram(int argc, char** argv)
     // Screens that others open by name (the personnel card's commands among them).
     personnel::registerScreens();
     timekeeping::registerScreens();
+    messaging::registerScreens();
     mainWindowHooks().signIn = ShowSignIn;
     Tfrmmain frmmain;
     frmmain.show();

@@ -4,7 +4,11 @@
 #include "settings/tfrmclient.h"
 #include "data/tdm.h"
 #include "devices/tfrmayar.h"
+#include "messaging/tfrmgelsms.h"
+#include "messaging/tfrmmailsend.h"
 #include "messaging/tfrmsmshesaptanim.h"
+#include "messaging/tfrmteksms.h"
+#include "messaging/tfrmtoplusms.h"
 #include "forms/screenopeners.h"
 #include "mainwindow/tfrmmain.h"
 #include "personnel/tfrmbilgiesitle.h"
@@ -12,6 +16,7 @@
 #include "personnel/tfrmbilgisil.h"
 #include "personnel/tfrmizindilekce.h"
 #include "personnel/tfrmkart.h"
+#include "personnel/tfrmkartarama.h"
 #include "personnel/tfrmperizin.h"
 #include "personnel/tfrmraporfihrist.h"
 #include "personnel/tfrmtatiltanim.h"
@@ -118,6 +123,31 @@ std::function<void(QWidget*)> closingSmackbio(int first, int last)
     };
 }
 
+// "Personel Sms Gönder": the card search, then the single SMS screen for the chosen card.
+void personSms(QWidget* p)
+{
+    const int sira = ShowCardSearch();
+    if (sira <= 0) return;
+    QSqlQuery q = dm->exec(QStringLiteral("SELECT CEPTEL, ADI, SOYADI FROM KART WHERE SIRA = ?"), {sira});
+    if (!q.next()) return;
+    dm->SmsCaption = QStringLiteral("Personele Sms Gönder");
+    dm->SmsPhone = q.value(0).toString();
+    dm->PersonFirstName = q.value(1).toString();
+    dm->PersonLastName = q.value(2).toString();
+    show<Tfrmteksms>(p);
+}
+
+// "Tam Gün Devamsızlık Yapanlara SMS Gönder": the timed e-mail waits while the screen is open.
+void absentSms(QWidget* p)
+{
+    struct Open {
+        Open() { dm->AbsentSmsOpen = 1; }
+        ~Open() { dm->AbsentSmsOpen = 0; }
+    } open;
+    dm->exec(QStringLiteral("DELETE FROM TEMPSMS"));
+    show<Tfrmgelsms>(p);
+}
+
 } // namespace
 
 const QStringList& topLevelMenus()
@@ -146,6 +176,7 @@ const std::vector<MenuCommand>& menuCommands()
     const QString general = QStringLiteral("Genel Tanımlar");
     const QString rollCalls = QStringLiteral("Raporlar{Dökümler}/Personel Sorgula");
     const QString transfer = QStringLiteral("Aktarım Modülü");
+    const QString messages = QStringLiteral("Toplu Sms-Mail Gönder");
     using A = AfterScreen;
     static const std::vector<MenuCommand> commands = {
         {staff, QStringLiteral("Personel Kayıt İşlemi"), show<Tfrmkart>, true, A::Newest},
@@ -160,6 +191,10 @@ const std::vector<MenuCommand>& menuCommands()
          false, A::Nothing},
         {bulk, QStringLiteral("Toplu Mesai Tablosu Oluşturma"), withEmptyCard<Tfrmmesaihesaptanim>(), false, A::Nothing},
         {QString(), QStringLiteral("Cihaz Bağlantı Ayarı"), show<Tfrmayar>, true, A::TerminalsNewest},
+        {messages, QStringLiteral("Personel Sms Gönder"), personSms, true, A::Newest},
+        {messages, QStringLiteral("Personellere Toplu Sms Gönder"), show<Tfrmtoplusms>, true, A::Newest},
+        {messages, QStringLiteral("Tam Gün Devamsızlık Yapanlara SMS Gönder"), absentSms, true, A::Nothing},
+        {messages, QStringLiteral("Personellere Toplu E-Mail Gönder"), show<Tfrmmailsend>, true, A::Nothing},
 
         {lists, QStringLiteral("Personel Kart Listesi"), listKind<Tfrmraporfihrist>(14), true, A::Newest},
         {lists, QStringLiteral("Personel Detay Listesi"), listKind<Tfrmraporfihrist>(15), true, A::Newest},
