@@ -6,6 +6,7 @@
 #include "data/paths.h"
 #include "data/tdm.h"
 #include "mainwindow/tfrmmain.h"
+#include "messaging/dailymail.h"
 #include "messaging/smspasshook.h"
 #include "personnel/personnelscreens.h"
 #include "timekeeping/timekeepingscreens.h"
@@ -39,6 +40,8 @@ int runProgram(int argc, char** argv)
     personnel::registerScreens();
     timekeeping::registerScreens();
     messaging::registerScreens();
+    // The daily attendance e-mail: the 1 s timer and the two e-mail commands.
+    dailymail::installDailyMailHooks(mainWindowHooks());
     mainWindowHooks().signIn = ShowSignIn;
     Tfrmmain frmmain;
     frmmain.show();

@@ -1,4 +1,5 @@
 #include "mainwindow/menucommands.h"
+#include "mainwindow/tfrmmain.h"
 
 #include "data/programend.h"
 #include "settings/tfrmclient.h"
@@ -195,6 +196,18 @@ const std::vector<MenuCommand>& menuCommands()
         {messages, QStringLiteral("Personellere Toplu Sms Gönder"), show<Tfrmtoplusms>, true, A::Newest},
         {messages, QStringLiteral("Tam Gün Devamsızlık Yapanlara SMS Gönder"), absentSms, true, A::Nothing},
         {messages, QStringLiteral("Personellere Toplu E-Mail Gönder"), show<Tfrmmailsend>, true, A::Nothing},
+
+        // The main window's two e-mail commands; polling goes on while they send.
+        {QStringLiteral("Toplu Sms-Mail Gönder"), QStringLiteral("Personel Günlük Yoklama Listesi E Mail Gönder"),
+         [](QWidget* p) {
+             if (auto* w = qobject_cast<Tfrmmain*>(p)) w->mailCommand1();
+         },
+         false, A::Nothing},
+        {QStringLiteral("Toplu Sms-Mail Gönder"), QStringLiteral("Tam Gün Gelmeyen Personelleri E Mail Gönder"),
+         [](QWidget* p) {
+             if (auto* w = qobject_cast<Tfrmmain*>(p)) w->mailCommand2();
+         },
+         false, A::Nothing},
 
         {lists, QStringLiteral("Personel Kart Listesi"), listKind<Tfrmraporfihrist>(14), true, A::Newest},
         {lists, QStringLiteral("Personel Detay Listesi"), listKind<Tfrmraporfihrist>(15), true, A::Newest},

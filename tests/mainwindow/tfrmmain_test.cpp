@@ -445,6 +445,26 @@ TEST_F(MainWindowTest, RollCallCommandsWriteTheirPresetsAndPausePolling)
     }
 }
 
+TEST_F(MainWindowTest, TheTwoMailCommandsRunTheWindowsHooksWithoutPausing)
+{
+    auto w = openWindow();
+    int daily = 0, absent = 0;
+    w->hooks.mailCommand1 = [&](Tfrmmain&) { ++daily; };
+    w->hooks.mailCommand2 = [&](Tfrmmain&) { ++absent; };
+    const auto& all = menuCommands();
+    for (const char* caption : {"Personel Günlük Yoklama Listesi E Mail Gönder", "Tam Gün Gelmeyen Personelleri E Mail Gönder"}) {
+        auto it = std::find_if(all.begin(), all.end(), [&](const MenuCommand& c) { return c.caption == QString::fromUtf8(caption); });
+        ASSERT_NE(it, all.end()) << caption;
+        EXPECT_EQ(it->menu, QStringLiteral("Toplu Sms-Mail Gönder"));
+        EXPECT_FALSE(it->pauses);
+        dm->DeviceKind = 1;
+        w->runMenuCommand(*it);
+        EXPECT_EQ(dm->DeviceKind, 1);
+    }
+    EXPECT_EQ(daily, 1);
+    EXPECT_EQ(absent, 1);
+}
+
 TEST_F(MainWindowTest, VersionPanelOpensThePresenceScreen)
 {
     auto w = openWindow();
