@@ -198,12 +198,12 @@ const std::vector<MenuCommand>& menuCommands()
         {messages, QStringLiteral("Personellere Toplu E-Mail Gönder"), show<Tfrmmailsend>, true, A::Nothing},
 
         // The main window's two e-mail commands; polling goes on while they send.
-        {QStringLiteral("Toplu Sms-Mail Gönder"), QStringLiteral("Personel Günlük Yoklama Listesi E Mail Gönder"),
+        {messages, QStringLiteral("Personel Günlük Yoklama Listesi E Mail Gönder"),
          [](QWidget* p) {
              if (auto* w = qobject_cast<Tfrmmain*>(p)) w->mailCommand1();
          },
          false, A::Nothing},
-        {QStringLiteral("Toplu Sms-Mail Gönder"), QStringLiteral("Tam Gün Gelmeyen Personelleri E Mail Gönder"),
+        {messages, QStringLiteral("Tam Gün Gelmeyen Personelleri E Mail Gönder"),
          [](QWidget* p) {
              if (auto* w = qobject_cast<Tfrmmain*>(p)) w->mailCommand2();
          },
