@@ -20,11 +20,15 @@ inline const QDate kStart(2026, 1, 1);
 
 // Cards, two patterns, a plan for every person and day, leave for one in twenty, salary rows,
 // and the movements: an entry and an exit per person and day, spread over as many days as
-// the movement count needs.
-inline void fill(int persons, qint64 movements, const QDate& planFirst, int planDays)
+// the movement count needs. With departments, person i works in "DEPARTMAN <i mod n>", on
+// the card and on its movements (which also carry the person's name).
+inline QString departmentOf(int person, int departments) { return QStringLiteral("DEPARTMAN %1").arg(person % departments); }
+
+inline void fill(int persons, qint64 movements, const QDate& planFirst, int planDays, int departments = 0)
 {
     QSqlQuery card = dm->prepare(QStringLiteral(
-        "INSERT INTO KART (SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, ISLEM, KURUM) VALUES (?, ?, ?, ?, ?, 'NORMAL', ?)"));
+        "INSERT INTO KART (SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, ISLEM, KURUM, DEPARTMAN) "
+        "VALUES (?, ?, ?, ?, ?, 'NORMAL', ?, ?)"));
     for (int i = 1; i <= persons; ++i) {
         card.bindValue(0, i);
         card.bindValue(1, 1000 + i);
@@ -32,6 +36,7 @@ inline void fill(int persons, qint64 movements, const QDate& planFirst, int plan
         card.bindValue(3, QStringLiteral("KİŞİ"));
         card.bindValue(4, QStringLiteral("NO %1").arg(i));
         card.bindValue(5, QStringLiteral("MERKEZ"));
+        card.bindValue(6, departments > 0 ? QVariant(departmentOf(i, departments)) : QVariant(QMetaType(QMetaType::QString)));
         Tdm::execPrepared(card);
     }
     dm->exec(QStringLiteral("INSERT INTO GUNLUKPUANTAJ (SIRA, ADI, GUNDONUM, GIRISSAATI, CIKISSAATI, GECKALMA, "
@@ -83,7 +88,7 @@ inline void fill(int persons, qint64 movements, const QDate& planFirst, int plan
 
     const QString moveSql = QStringLiteral(
         "INSERT INTO ISLEM (SIRAKOD, TARIH, ISLEMTIPI, GIRISTARIHI, GIRISSAATI, CIKISTARIHI, CIKISSAATI, PERSIRA, "
-        "SAAT, CIHAZ, PERPARMAKNO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "SAAT, CIHAZ, PERPARMAKNO, DEPARTMAN, PERADSOYAD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     QSqlQuery move = dm->prepare(moveSql);
     const QVariant noDate{QMetaType(QMetaType::QDate)}, noTime{QMetaType(QMetaType::QTime)};
     qint64 no = dm->reserveRowNumbers(QStringLiteral("ISLEM"), QStringLiteral("SIRAKOD"), movements);
@@ -114,6 +119,8 @@ inline void fill(int persons, qint64 movements, const QDate& planFirst, int plan
                 move.bindValue(8, t);
                 move.bindValue(9, i % 3 ? QStringLiteral("Kapı 1") : QStringLiteral("Turnike"));
                 move.bindValue(10, 1000 + i);
+                move.bindValue(11, departments > 0 ? QVariant(departmentOf(i, departments)) : QVariant(QMetaType(QMetaType::QString)));
+                move.bindValue(12, QStringLiteral("KİŞİ NO %1").arg(i));
                 Tdm::execPrepared(move);
                 if (++written % 50000 == 0) {
                     move = QSqlQuery();

@@ -118,7 +118,7 @@ int KeyedQueryModel::rowCount(const QModelIndex& parent) const { return parent.i
 
 int KeyedQueryModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(query_.columns.isEmpty() ? captions_.size() : query_.columns.size());
+    return parent.isValid() ? 0 : int(captions_.size());
 }
 
 QVariant KeyedQueryModel::data(const QModelIndex& index, int role) const

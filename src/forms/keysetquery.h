@@ -31,6 +31,7 @@ std::pair<QString, QVariantList> pageStatement(const KeyedQuery& q, const QVaria
 class KeyedQueryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The grid shows the first captions.size() columns of the query.
     explicit KeyedQueryModel(QStringList captions, int pageSize = 100, QObject* parent = nullptr);
 
     // Reads the first page of a new query.

@@ -28,6 +28,7 @@
 #include "timekeeping/tfrmperharrapor.h"
 #include "timekeeping/tfrmperizinsorgula.h"
 #include "timekeeping/tfrmraporsaat.h"
+#include "timekeeping/tfrmsorgula.h"
 #include "timekeeping/tfrmsorgum.h"
 #include "settings/codelist.h"
 #include "settings/maintenance.h"
@@ -307,6 +308,9 @@ const std::vector<MenuCommand>& menuCommands()
 
         {QStringLiteral("Raporlar{Dökümler}/Personel İzin Raporları"), QStringLiteral("Personel İzin Listesi"), show<TFrmIzinDilekce>,
          false, A::Nothing},
+        // The movement query stands in no menu of its own; both of its items are offered here.
+        {QStringLiteral("Raporlar{Dökümler}"), QStringLiteral("Personel Sorgulama"), show<Tfrmsorgula>, true, A::Newest},
+        {QStringLiteral("Raporlar{Dökümler}"), QStringLiteral("Öğrenci Sorgulama"), show<Tfrmsorgula>, true, A::Newest},
         {QStringLiteral("Raporlar{Dökümler}/Personel Saatlik Çalışma Raporları"),
          QStringLiteral("Günlük Personel Saatlik Maaş Listesi"), show<Tfrmraporsaat>, false, A::Nothing},
 

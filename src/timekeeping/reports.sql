@@ -140,3 +140,6 @@ CREATE TABLE GUNLUKYOKLAMA (
   PARMAKIZINO VARCHAR(200),
   FAZLA INTEGER
 );
+
+-- The movement query lists the movements of a date range in one department, in date order.
+CREATE INDEX ISLEM_DEPARTMAN_TARIH ON ISLEM (DEPARTMAN, TARIH);

@@ -3,6 +3,7 @@
 #include "data/tdm.h"
 #include "forms/screenopeners.h"
 #include "tfrmbordrotanimlari.h"
+#include "tfrmhareketrapor.h"
 #include "tfrmmesaihesaptanim.h"
 #include "tfrmmolatanim.h"
 #include "tfrmpuantajolustur.h"
@@ -45,6 +46,7 @@ void registerScreens()
     add<Tfrmpuantajparametre>("Tfrmpuantajparametre");
     add<Tfrmbordrotanimlari>("Tfrmbordrotanimlari");
     add<Tfrmpuantajolustur>("Tfrmpuantajolustur");
+    add<Tfrmhareketrapor>("Tfrmhareketrapor");
     add<Tfrmmesaihesaptanim>("Tfrmmesaihesaptanim");
     add<Tfrmperizinsorgula>("Tfrmperizinsorgula");
 }
