@@ -30,7 +30,13 @@ Tfrmsorgula::Tfrmsorgula(QWidget* parent) : QDialog(parent)
     auto* tabs = new QTabWidget(this);
     auto* page = new QWidget;
     tabs->addTab(page, QStringLiteral("Sorgu Ekrani"));
-    auto* form = new QFormLayout(page);
+    // Two columns of fields, so that the grid below keeps most of the window.
+    auto* columns = new QHBoxLayout(page);
+    auto* form = new QFormLayout;
+    auto* right = new QFormLayout;
+    columns->addLayout(form, 3);
+    columns->addSpacing(16);
+    columns->addLayout(right, 2);
     auto pairRow = [form](const QString& label, QWidget* a, QWidget* b) {
         auto* row = new QHBoxLayout;
         row->addWidget(a);
@@ -59,17 +65,17 @@ Tfrmsorgula::Tfrmsorgula(QWidget* parent) : QDialog(parent)
     kind_ = new QComboBox;
     kind_->addItems({QStringLiteral("Giriş"), QStringLiteral("Çıkış"), QString()});
     kind_->setCurrentIndex(2);
-    form->addRow(QStringLiteral("Islem Tipi"), kind_);
+    right->addRow(QStringLiteral("Islem Tipi"), kind_);
     const char* labels[] = {"Kurum", "Departman", "Bölüm", "Grubu"};
     const char* tables[] = {"KURUMTANIM", "DEPARTMANTANIM", "BOLUMTANIM", "GRUPTANIM"};
     for (int i = 0; i < 4; ++i) {
         lists_[i] = new QComboBox;
         filterfields::fillCodeList(lists_[i], QString::fromLatin1(tables[i]));
-        form->addRow(QString::fromUtf8(labels[i]), lists_[i]);
+        right->addRow(QString::fromUtf8(labels[i]), lists_[i]);
     }
     order_ = new QComboBox;
     order_->addItems(movementquery::orderChoices());
-    form->addRow(QStringLiteral("Siralama Sekli"), order_);
+    right->addRow(QStringLiteral("Siralama Sekli"), order_);
 
     grid_ = new keyset::KeyedQueryModel(movementquery::gridCaptions(), 100, this);
     view_ = new QTableView;

@@ -201,3 +201,22 @@ TEST_F(HourlyReport, FirstCardNumberNarrowsThePrintedRowsOnly)
     EXPECT_EQ(shown->rowCount(), 1);
     EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM SAATRAPORLARI").toInt(), 2);
 }
+
+TEST_F(HourlyReport, APersonWhoseRowFailsIsNamedAndTheRunGoesOn)
+{
+    dm->exec("ALTER TABLE SAATRAPORLARI ADD CONSTRAINT SR_TEST_CHECK CHECK (PERSIRA <> 1)");
+    dm->commit();
+    Tfrmraporsaat screen;
+    screen.dayEdit()->setDate(kDay);
+    std::optional<report::ReportDocument> shown;
+    screen.preview = [&](QWidget*, const report::ReportDocument& d) { shown = d; };
+    testing_support::messages().clear();
+    screen.runReport();
+    EXPECT_EQ(screen.lastRun().rows, 1);
+    ASSERT_EQ(screen.lastRun().skipped.size(), 1u);
+    EXPECT_EQ(screen.lastRun().skipped[0].sira, 1);
+    EXPECT_TRUE(testing_support::messages().contains("Hesaplanamayan personel:"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->rowCount(), 1);
+    EXPECT_EQ(dm->scalar("SELECT SIRA FROM SAATRAPORLARI").toInt(), 1) << "numbered in the order written";
+}

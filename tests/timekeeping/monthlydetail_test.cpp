@@ -194,3 +194,28 @@ TEST_F(MonthlyDetail, ScreenPrintsOneGroupPerPersonWithItsTotalAndCloses)
         report::ReportRenderer(*shown).pageImage(0, 110).save(dir + "/detail.png");
     }
 }
+
+TEST_F(MonthlyDetail, APersonWhoseRowsFailIsLeftOutWholeAndNamed)
+{
+    dm->exec("ALTER TABLE GUNLUKYOKLAMA ADD CONSTRAINT GY_TEST_CHECK CHECK (NOT (KARTID = 1 AND TARIH = '2024-03-05'))");
+    dm->commit();
+    const reportrun::RunResult r = run(k4, k6);
+    EXPECT_EQ(r.rows, 3);
+    ASSERT_EQ(r.skipped.size(), 1u);
+    EXPECT_EQ(r.skipped[0].name, "Ali Er");
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM GUNLUKYOKLAMA WHERE KARTID = 1").toInt(), 0);
+    EXPECT_EQ(dm->scalar("SELECT MIN(SIRA) FROM GUNLUKYOKLAMA").toInt(), 1);
+}
+
+TEST_F(MonthlyDetail, RangeThatEndsBeforeItStartsIsRefused)
+{
+    Tfrmsorgum screen;
+    screen.firstDayEdit()->setDate(k6);
+    screen.lastDayEdit()->setDate(k4);
+    bool shown = false;
+    screen.preview = [&](QWidget*, const report::ReportDocument&) { shown = true; };
+    testing_support::messages().clear();
+    screen.runReport();
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(testing_support::messages().contains("Bitiş tarihi başlangıç tarihinden önce olamaz."));
+}
