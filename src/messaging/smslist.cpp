@@ -131,6 +131,8 @@ void SmsListGrid::fill()
         table_->setItem(r, 0, tick);
         for (size_t c = 0; c < columns_.size(); ++c) table_->setItem(r, int(c) + 1, new QTableWidgetItem(columns_[c].value(row)));
     }
+    // A long text wraps to a second line; the row grows so that no letter is cut.
+    table_->resizeRowsToContents();
     filling_ = false;
 }
 

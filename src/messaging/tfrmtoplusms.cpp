@@ -61,6 +61,14 @@ Tfrmtoplusms::Tfrmtoplusms(QWidget* parent) : QDialog(parent)
     addEveryone();
 }
 
+void Tfrmtoplusms::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (shown_) return;
+    shown_ = true;
+    runCommand(this, [this] { translateOnShow(this); });
+}
+
 void Tfrmtoplusms::addEveryone()
 {
     runCommand(this, [this] {

@@ -22,7 +22,11 @@ public:
     void removeAll();     // "Tüm Personelleri Sil"
     void clearText();     // "Sms Metni Sil"
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    bool shown_ = false;
     SmsListGrid* grid_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     QLabel* sender_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/config.h"
 #include "data/tdm.h"
+#include "forms/screenopeners.h"
 #include "messaging/absentstudents.h"
 #include "messaging/smsaccount.h"
 #include "messaging/smslist.h"
@@ -290,4 +291,17 @@ TEST_F(AbsentSmsTest, SwitchOffOrNoAccountSendsNothingAndSaysWhy)
     screen.send();
     // Brothers and sisters each get their own text on the same number.
     EXPECT_EQ(fake.requestCount(), 2u);
+}
+
+TEST_F(AbsentSmsTest, ListButtonsOpenTheRollCallWithItsStatusFilter)
+{
+    QStringList opened;
+    screens::registerOpener(QStringLiteral("Tfrmperizinsorgula"),
+                            [&](QWidget*) { opened << dm->StatusFilter + QLatin1Char('|') + dm->LateFilter; });
+    dm->LateFilter = QStringLiteral("Geç Geldi");
+    Tfrmgelsms screen;
+    screen.openAbsentList();
+    screen.openPresentList();
+    EXPECT_EQ(opened, QStringList({QStringLiteral("Öğrenci Gelmedi|"), QStringLiteral("Öğrenci Geldi|")}));
+    screens::registerOpener(QStringLiteral("Tfrmperizinsorgula"), {});
 }
