@@ -249,3 +249,24 @@ TEST_F(TerminalPagesTest, CopyFromZkGivesEveryOtherZkTerminalTheUserCardAndTempl
     EXPECT_TRUE(said.startsWith(QStringLiteral("Veri aktarılan cihaz: 1, yazılamayan: 1"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("KOPUK: Cihaza bağlanılamadı")));
 }
+
+TEST_F(TerminalPagesTest, CopyFromSmackbioWritesThePersonsEnrolmentsOnTheOtherSmackbioTerminals)
+{
+    Terminal& source = addTerminal(1, "SMACKBIO", kFinger, "KAYNAK");
+    source.enrollments = {{25, 1, 0, 0, 1, QStringLiteral("PARMAK"), 0}, {25, 1, 11, 0, 1, 777, 0}, {30, 1, 0, 0, 1, QStringLiteral("X"), 0}};
+    Terminal& target = addTerminal(2, "SMACKBIO", kFinger, "HEDEF");
+    addTerminal(3, "ZKSOFTWARE", kFinger, "ZK");
+    addCard(25, QStringLiteral("ALİ"), "KAYA", "1");
+    Tfrmkart screen;
+    TerminalPages& pages = pagesOf(screen);
+    pages.chooseSource(1);
+    pages.copyToAll();
+    EXPECT_EQ(Registry::instance().callsNamed({"WriteEnrollmentRecord"}),
+              QStringList({"SBXPC2 WriteEnrollmentRecord(2,25,2,0,0)=true", "SBXPC2 WriteEnrollmentRecord(2,25,2,11,0)=true"}));
+    EXPECT_EQ(target.names.value(25), QStringLiteral("ALİ KAYA"));
+    EXPECT_EQ(source.names.value(25), QStringLiteral("ALİ KAYA"));
+    EXPECT_EQ(target.enrollments.size(), 2u);
+    EXPECT_EQ(Registry::instance().callsNamed({"OpenTcpLink"}).size(), Registry::instance().callsNamed({"CloseLink"}).size());
+    EXPECT_TRUE(Registry::instance().callsNamed({"ConnectOverTcp"}).isEmpty());
+    EXPECT_EQ(messages().texts.last(), QStringLiteral("Cihaza Veriler Aktarıldı"));
+}
