@@ -1,5 +1,6 @@
 #include "tfrmraporfihrist.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/filterfields.h"
@@ -15,12 +16,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-std::function<void(QWidget*)>& Tfrmraporfihrist::translateHook()
-{
-    static std::function<void(QWidget*)> hook;
-    return hook;
-}
 
 Tfrmraporfihrist::Tfrmraporfihrist(QWidget* parent) : QDialog(parent)
 {
@@ -67,6 +62,8 @@ Tfrmraporfihrist::Tfrmraporfihrist(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     auto* run = new QPushButton(QStringLiteral("Rapor Al"));
     auto* cancel = new QPushButton(QStringLiteral("Vazgeç"));
+    captions::tag(run, "large");
+    captions::tag(cancel, "large");
     buttons->addStretch();
     buttons->addWidget(run);
     buttons->addWidget(cancel);
@@ -77,7 +74,7 @@ Tfrmraporfihrist::Tfrmraporfihrist(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     Tdm::enableEnterToNext(this);
-    if (translateHook()) translateHook()(this);
+    translateOnShow(this);
 }
 
 void Tfrmraporfihrist::showEvent(QShowEvent* e)

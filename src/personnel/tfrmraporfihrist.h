@@ -18,7 +18,6 @@ class Tfrmraporfihrist : public QDialog {
     Q_OBJECT
 public:
     explicit Tfrmraporfihrist(QWidget* parent = nullptr);
-    static std::function<void(QWidget*)>& translateHook();
 
     // Replaced by tests: the preview (modal).
     std::function<void(QWidget*, const report::ReportDocument&)> preview;

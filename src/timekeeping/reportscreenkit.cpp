@@ -1,5 +1,6 @@
 #include "reportscreenkit.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/recordkit.h"
@@ -119,6 +120,8 @@ QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** prog
     auto* buttons = new QHBoxLayout;
     auto* run = new QPushButton(QStringLiteral("Rapor Al"));
     auto* cancel = new QPushButton(closeCaption);
+    captions::tag(run, "large");
+    captions::tag(cancel, "large");
     buttons->addStretch();
     buttons->addWidget(run);
     buttons->addWidget(cancel);

@@ -6,7 +6,6 @@
 #include "reports/reportcompany.h"
 #include "timekeeping/hourlyreport.h"
 #include "timekeeping/tfrmperharrapor_layouts.h"
-#include "timekeeping/timekeepingscreens.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -66,7 +65,7 @@ Tfrmraporsaat::Tfrmraporsaat(QWidget* parent)
     addCommonRows();
     terminal_ = reportscreens::addTerminalRow(form_);
     finishLayout();
-    timekeeping::applyLanguage(this);
+    translateOnShow(this);
 }
 
 void Tfrmraporsaat::runReport()

@@ -1,12 +1,12 @@
 #include "tfrmsorgula.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/filterfields.h"
 #include "forms/recordkit.h"
 #include "reports/reportcompany.h"
 #include "reports/tfrpreviewform.h"
-#include "timekeeping/timekeepingscreens.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -89,6 +89,7 @@ Tfrmsorgula::Tfrmsorgula(QWidget* parent) : QDialog(parent)
     auto* filterButton = new QPushButton(QStringLiteral("Filtrele"));
     auto* run = new QPushButton(QStringLiteral("Rapor Al"));
     auto* close = new QPushButton(QStringLiteral("Kapat"));
+    for (QPushButton* b : {filterButton, run, close}) captions::tag(b, "large");
     buttons->addStretch();
     buttons->addWidget(filterButton);
     buttons->addWidget(run);
@@ -106,7 +107,7 @@ Tfrmsorgula::Tfrmsorgula(QWidget* parent) : QDialog(parent)
     // Opening lists today's movements in date order.
     order_->setCurrentIndex(0);
     filter();
-    timekeeping::applyLanguage(this);
+    translateOnShow(this);
 }
 
 void Tfrmsorgula::showEvent(QShowEvent* e)

@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimeEdit>
@@ -220,4 +221,16 @@ TEST_F(MovementQuery, PersonReportPrintsThePersonsMovementsOfTodayUnderOneHeadin
     everyone.runReport();
     EXPECT_EQ(shown->groups().size(), 2u) << "one heading per person";
     EXPECT_EQ(shown->summaryLines, QStringList{"Kayıt  Sayısı : 3"});
+}
+
+TEST_F(MovementQuery, EnglishLanguageSettingTranslatesTheCommands)
+{
+    dm->exec("UPDATE KOOPERATIF SET TEL3 = 'İngilizce'");
+    dm->commit();
+    dm->IBkoop.open();
+    Tfrmsorgula screen;
+    QStringList texts;
+    for (QPushButton* b : screen.findChildren<QPushButton*>()) texts << b->text();
+    EXPECT_TRUE(texts.contains("Filter")) << texts.join(", ").toStdString();
+    EXPECT_TRUE(texts.contains("Close"));
 }
