@@ -185,8 +185,9 @@ int runRollCall(const RunOptions& options, const reportrun::Progress& progress)
 {
     dm->IBkoop.open();
     const Settings settings = settingsOfRow();
+    // The old rows go in the same transaction as the new ones: a run that fails midway leaves
+    // the last run's rows, never an emptied table.
     dm->exec(QStringLiteral("DELETE FROM PERSONELDURUM"));
-    dm->commit();
     if (progress) progress(0);
 
     const std::vector<Card> cards = selectCards(options);

@@ -449,6 +449,29 @@ TEST_F(RollCallRun, BadBoxTextIsRefusedWithAMessageAndNothingIsWritten)
     EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PERSONELDURUM").toInt(), 1);
 }
 
+TEST_F(RollCallRun, ARunThatFailsMidwayKeepsTheLastRunsRowsAndTheScreenOpen)
+{
+    fillDay();
+    rollcall::runRollCall(options());
+    // A row the database refuses: the run ends with the database's message.
+    dm->exec("CREATE EXCEPTION KIRU_TEST_REFUSED 'refused'");
+    dm->commit();
+    dm->exec("CREATE TRIGGER KIRU_TEST_REFUSE FOR PERSONELDURUM BEFORE INSERT AS BEGIN "
+             "IF (NEW.PERSONELNO = 104) THEN EXCEPTION KIRU_TEST_REFUSED; END");
+    dm->commit();
+    Tfrmperizinsorgula screen;
+    screen.dayEdit()->setValue(kDay.addDays(1));
+    bool previewed = false;
+    screen.preview = [&](QWidget*, const report::ReportDocument&) { previewed = true; };
+    testing_support::messages().clear();
+    screen.TBItem3Click();
+    EXPECT_FALSE(previewed);
+    EXPECT_NE(screen.result(), QDialog::Accepted);
+    EXPECT_TRUE(testing_support::messages().contains("refused"));
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PERSONELDURUM WHERE TARIH = ?", {kDay}).toInt(), 6);
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PERSONELDURUM").toInt(), 6);
+}
+
 TEST_F(RollCallRun, TheStatusTableHasItsColumnsAndSurvivesTheSchemaUpgrade)
 {
     const auto cols = recordkit::fetchAll(
