@@ -13,6 +13,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The connection to the database is gone (the server stopped, the network dropped): not a
+// fault of the statement. The work since the last commit is lost; the data module opens the
+// database again when asked (Tdm::reconnectWhenDue).
+class DbConnectionLost : public DbError {
+public:
+    using DbError::DbError;
+};
+
 namespace database {
 
 // Creates a new, empty database file (character set WIN1254, dialect 3) through the Firebird

@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QImage>
@@ -57,6 +58,9 @@ void SettingsRow::setField(const QString& column, const QVariant& value)
 Tdm::Tdm(QObject* parent) : QObject(parent)
 {
     if (!dm) dm = this;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    now_ = [clock] { return clock->elapsed(); };
 }
 
 Tdm::~Tdm()
@@ -77,6 +81,55 @@ void Tdm::open(const QString& path, bool create)
     database::upgradeSchema(db, database::programSchema());
     beginTransaction();
     IBkoop = SettingsRow();
+    lost_ = false;
+    failedReconnects_ = 0;
+}
+
+QString Tdm::connectionLostText()
+{
+    return QStringLiteral("Veritabanı sunucusuyla bağlantı koptu; işlem yapılamadı ve kaydedilmemiş değişiklikler "
+                          "alınmadı. Bağlantı kendiliğinden yeniden kurulacaktır, sonra işlemi tekrar deneyiniz.");
+}
+
+void Tdm::throwIfLost(const QString& driverText)
+{
+    if (lost_) throw DbConnectionLost((connectionLostText() + QStringLiteral(" (") + driverText + QStringLiteral(")")).toStdString());
+    QSqlDatabase db = database();
+    bool alive = db.isOpen();
+    if (alive) {
+        // A statement that fails on its own leaves the connection answering; a lost one does not.
+        QSqlQuery probe(db);
+        alive = probe.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")) && probe.next();
+    }
+    if (alive) return;
+    lost_ = true;
+    failedReconnects_ = 0;
+    nextReconnect_ = now_();
+    throw DbConnectionLost((connectionLostText() + QStringLiteral(" (") + driverText + QStringLiteral(")")).toStdString());
+}
+
+bool Tdm::reconnectWhenDue()
+{
+    if (!lost_) return true;
+    const qint64 now = now_();
+    if (now < nextReconnect_ || path_.isEmpty()) return false;
+    try {
+        const QString path = path_;
+        // The driver of the lost connection still holds the dead transaction's handle, so the
+        // connection is opened again on a driver of its own.
+        if (QSqlDatabase::contains(connectionName_)) {
+            QSqlDatabase::database(connectionName_, false).close();
+            QSqlDatabase::removeDatabase(connectionName_);
+        }
+        open(path, false);
+    } catch (const std::exception& e) {
+        lost_ = true;
+        ++failedReconnects_;
+        nextReconnect_ = now + std::min<qint64>(10000, 1000LL << std::min(failedReconnects_ - 1, 4));
+        return false;
+    }
+    emit reconnected();
+    return true;
 }
 
 void Tdm::openDefault()
@@ -116,7 +169,12 @@ void Tdm::beginTransaction()
 void Tdm::commit()
 {
     QSqlDatabase db = database();
-    if (!db.commit()) throw DbError(db.lastError().text().toStdString());
+    if (lost_) throwIfLost(QString());
+    if (!db.commit()) {
+        const QString text = db.lastError().text();
+        throwIfLost(text);
+        throw DbError(text.toStdString());
+    }
     beginTransaction();
     for (CommandScope* s : scopes_) s->mark();
     emit committed();
@@ -163,6 +221,7 @@ void Tdm::check(bool ok, const QSqlQuery& q)
         if (text.trimmed().isEmpty())
             text = q.driver() && q.driver()->isOpen() ? QStringLiteral("Veritabanı işlemi yapılamadı.")
                                                       : QStringLiteral("Veritabanı bağlantısı açık değil.");
+        if (dm) dm->throwIfLost(text);
         throw DbError(text.toStdString());
     }
 }

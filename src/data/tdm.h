@@ -52,6 +52,17 @@ public:
     void close();
     bool isOpen() const;
     QString databasePath() const { return path_; }
+
+    // True after a statement or commit found the connection gone, until it is opened again.
+    bool connectionLost() const { return lost_; }
+    // Opens the database again when the connection was lost and the pause since the last try
+    // is over (the pause grows from 1 s to 10 s); true when the connection is (back) in place.
+    // Emits reconnected() after a successful reopening. Never throws.
+    bool reconnectWhenDue();
+    // The clock the pauses between attempts run on, in milliseconds (tests set their own).
+    void setClock(std::function<qint64()> msNow) { now_ = std::move(msNow); }
+    // The text a command ends with when the connection is gone.
+    static QString connectionLostText();
     QSqlDatabase database() const;
 
     // Commit-retaining: the work so far becomes lasting and a new transaction starts at once,
@@ -142,12 +153,20 @@ public:
 signals:
     // After every commit: lets long-lived lists re-read what others wrote.
     void committed();
+    // The connection was opened again after it was lost (event listeners register again).
+    void reconnected();
 
 private:
     friend class CommandScope;
     void beginTransaction();
+    // Throws DbConnectionLost when the connection no longer answers, and does nothing else.
+    void throwIfLost(const QString& driverText);
     QString connectionName_ = QStringLiteral("kiru");
     QString path_;
+    bool lost_ = false;
+    int failedReconnects_ = 0;
+    qint64 nextReconnect_ = 0;
+    std::function<qint64()> now_;
     std::vector<CommandScope*> scopes_;
 };
 

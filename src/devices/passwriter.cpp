@@ -1,6 +1,7 @@
 #include "passwriter.h"
 
 #include "data/tdm.h"
+#include "downloadsteps.h"
 
 using namespace passrules;
 
@@ -330,6 +331,9 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
             prepare();
             const std::optional<Card>& found = card(enrol);
             if (found) c = &*found;
+        } catch (const DbConnectionLost&) {
+            // Not a fault of the record: the download ends and the record stays on the terminal.
+            throw;
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -340,6 +344,8 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
         try {
             const int already = stored(c->sira, terminal.cihazAdi, r.date, r.time);
             if (v.countsPassesOfAMinute ? already >= occurrence : already > 0) return PassOutcome::Duplicate;
+        } catch (const DbConnectionLost&) {
+            throw;
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -350,6 +356,7 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
         lastError_ = journal_.errorText();
         return PassOutcome::NotJournalled;
     }
+    downloadsteps::reached("journal");
     if (failure.isEmpty() && (!r.date.isValid() || !r.time.isValid()))
         failure = QStringLiteral("geçersiz tarih veya saat (%1 %2)").arg(passrules::dateText(r.date), passrules::timeText(r.time));
     if (!failure.isEmpty()) {
@@ -380,6 +387,8 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
         remember(m);
         if (written) *written = m;
         return PassOutcome::Written;
+    } catch (const DbConnectionLost&) {
+        throw;
     } catch (const std::exception& e) {
         lastError_ = QString::fromUtf8(e.what());
         return PassOutcome::Failed;

@@ -1,6 +1,7 @@
 #include "terminalpoller.h"
 
 #include "data/tdm.h"
+#include "downloadsteps.h"
 #include "passjournal.h"
 #include "passsmshook.h"
 #include "terminalfactory.h"
@@ -58,9 +59,6 @@ QString terminalName(const TerminalRow& row)
     return row.cihazAdi.trimmed().isEmpty() ? QStringLiteral("%1. cihaz").arg(row.sira) : row.cihazAdi;
 }
 
-// Rows written between two commits at most: a batch keeps the guarantee that a terminal's log
-// is erased only after its movements are committed.
-constexpr int kCommitEvery = 10000;
 
 } // namespace
 
@@ -337,7 +335,13 @@ void TerminalPoller::linkLost(const TerminalRow& row, const QString& reader)
 void TerminalPoller::pollTick()
 {
     // A tick never runs inside another one (or inside a message one of them shows).
-    if (busy_ || !dm || !dm->isOpen()) return;
+    if (busy_ || !dm) return;
+    if (dm->connectionLost()) {
+        // Polling waits for the database; the passes stay on the terminals meanwhile.
+        if (!dm->reconnectWhenDue()) return;
+        emit statusMessage(QStringLiteral("Veritabanı bağlantısı yeniden kuruldu; cihaz kayıtları alınıyor"));
+    }
+    if (!dm->isOpen()) return;
     BusyMark busy(busy_);
     QString online;
     try {
@@ -400,8 +404,18 @@ void TerminalPoller::download(int ownMode, void (TerminalPoller::*body)(Run&))
         commit(run, true);
         if (!rows_.empty()) lastSlot_ = rows_.back().sira;
         dm->DeviceKind = ownMode;
+    } catch (const DbConnectionLost&) {
+        // The movements since the last commit are gone with the connection, so what was taken in
+        // from the logs is forgotten: the next download after the database is back reads the
+        // logs again, which were not erased, and leaves out what is committed already.
+        takenIn_.clear();
+        dm->DeviceKind = before;
+        emit statusMessage(QStringLiteral("Veritabanı bağlantısı koptu: cihaz kayıtları alınamadı, kayıtlar cihazlarda "
+                                          "bekliyor; bağlantı yeniden kurulunca alınacak"));
     } catch (const std::exception& e) {
-        // Polling goes on: the mode the download found is restored.
+        // Polling goes on: the mode the download found is restored. Movements written since the
+        // last commit may be undone, so the logs are read afresh next time.
+        takenIn_.clear();
         dm->DeviceKind = before;
         emit statusMessage(QStringLiteral("Cihaz kayıtları alınamadı: %1").arg(QString::fromUtf8(e.what())));
     }
@@ -444,7 +458,7 @@ bool TerminalPoller::writeRecords(Run& run, const TerminalRow& row, const PassVa
         default:
             break;
         }
-        if (run.uncommitted >= kCommitEvery) commit(run, sms);
+        if (run.uncommitted >= commitEvery_) commit(run, sms);
     }
     return safe;
 }
@@ -452,8 +466,12 @@ bool TerminalPoller::writeRecords(Run& run, const TerminalRow& row, const PassVa
 void TerminalPoller::commit(Run& run, bool sms)
 {
     if (run.uncommitted > 0) {
+        downloadsteps::reached("commit");
+        // Other installations' live lists learn of the movements when they are committed.
+        dm->exec(QStringLiteral("EXECUTE BLOCK AS BEGIN POST_EVENT 'KAYIT_DEGISTI'; END"));
         dm->commit();
         run.uncommitted = 0;
+        downloadsteps::reached("committed");
         emit movementsWritten();
     }
     if (!sms || run.pendingSms.empty()) return;
@@ -538,6 +556,7 @@ void TerminalPoller::zkFingerprint(Run& run)
             std::vector<PassRecord> records;
             int seen = 0;
             const bool complete = read(records, seen, lost);
+            downloadsteps::reached("read");
             bool safe = writeRecords(run, row, v, records, false, taken);
             commit(run, false);
             // Passes made while the records were being written are read before the log is erased.
@@ -546,6 +565,7 @@ void TerminalPoller::zkFingerprint(Run& run)
                                       int seenAgain = 0;
                                       return read(out, seenAgain, why);
                                   }, lost);
+            if (eraseLog) downloadsteps::reached("erase");
             if (eraseLog && t.EraseAttendanceLog(machineNo_)) taken.clear();
         } catch (const TerminalError& e) {
             lost = e.text();
@@ -613,10 +633,12 @@ void TerminalPoller::zkCard(Run& run)
             if (!load()) continue;
             std::vector<PassRecord> records;
             const bool complete = read(records, lost);
+            downloadsteps::reached("read");
             bool safe = writeRecords(run, row, v, records, false, taken);
             commit(run, false);
             // A log whose records were all skipped is kept, as before.
             const bool eraseLog = complete && safe && !records.empty() && settled(run, row, v, taken, load, read, lost);
+            if (eraseLog) downloadsteps::reached("erase");
             if (eraseLog && t.EraseAttendanceLog(machineNo_)) taken.clear();
         } catch (const TerminalError& e) {
             lost = e.text();

@@ -59,6 +59,8 @@ public:
     // The clock the pauses between re-link attempts are measured on, in milliseconds (a
     // monotonic clock unless a test sets its own).
     void setClock(std::function<qint64()> msNow) { now_ = std::move(msNow); }
+    // Rows written between two commits of a download at most.
+    void setCommitEvery(int rows) { commitEvery_ = rows > 0 ? rows : 1; }
 
 signals:
     // Movements were committed: the live list shows them (newest first).
@@ -118,6 +120,7 @@ private:
     std::map<QString, QHash<QString, int>> takenIn_;
     std::function<qint64()> now_;
     int machineNo_ = 1;
+    int commitEvery_ = 10000;
     int comPortNo_ = 0;
     int lastSlot_ = 0;
     bool busy_ = false;

@@ -333,12 +333,43 @@ void Tfrmmain::registerEventListener()
     QSqlDriver* driver = dm->database().driver();
     if (!driver || !driver->hasFeature(QSqlDriver::EventNotifications)) return;
     if (!driver->subscribeToNotification(kEventName)) return;
-    // The alerts change nothing; the listener is there for whoever posts the event.
+    // The downloads post the event with the movements they commit: the list shows what another
+    // installation (the server) has written. The commit ends this installation's snapshot, so
+    // that the rows committed meanwhile are seen.
     connect(driver, &QSqlDriver::notification, this,
             [this](const QString& name, QSqlDriver::NotificationSource, const QVariant&) {
-                if (name == kEventName) ++eventsReceived_;
+                if (name != kEventName) return;
+                ++eventsReceived_;
+                if (!firstShowDone_ || !dm || dm->connectionLost()) return;
+                try {
+                    dm->commit();
+                    refreshMovements();
+                } catch (const std::exception& e) {
+                    statusBar()->showMessage(QString::fromUtf8(e.what()), 10000);
+                }
             });
     eventRegistered_ = true;
+}
+
+bool Tfrmmain::databaseAnswers()
+{
+    if (!dm || !dm->connectionLost()) return true;
+    if (!dm->reconnectWhenDue()) {
+        statusBar()->showMessage(QStringLiteral("Veritabanı bağlantısı koptu; yeniden bağlanılmaya çalışılıyor..."));
+        return false;
+    }
+    // The driver forgot its event registrations with the old connection.
+    eventRegistered_ = false;
+    try {
+        dm->IBkoop.open();
+        registerEventListener();
+        reopenMovements();
+    } catch (const std::exception& e) {
+        statusBar()->showMessage(QString::fromUtf8(e.what()), 10000);
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("Veritabanı bağlantısı yeniden kuruldu"), 10000);
+    return true;
 }
 
 void Tfrmmain::closeEvent(QCloseEvent* event)
@@ -574,7 +605,10 @@ void Tfrmmain::resumePolling()
 
 void Tfrmmain::onTimer1()
 {
-    if (inTimer1_ || !hooks.pollTick || !dm || !dm->isOpen()) return;
+    if (inTimer1_ || !dm) return;
+    // A lost database connection is tried again from this timer, on every installation.
+    if (firstShowDone_ && !databaseAnswers()) return;
+    if (!hooks.pollTick || !dm->isOpen()) return;
     if (!mainrules::pollingMayRun(dm->MachineRole, dm->IBkoop.text(QStringLiteral("TEL1")))) return;
     // A download that shows a message runs a nested event loop; the timer must not start a
     // second download inside the first.
@@ -585,7 +619,7 @@ void Tfrmmain::onTimer1()
 
 void Tfrmmain::onTimer2()
 {
-    if (inTimer2_ || !hooks.mailTick || !dm || !dm->isOpen()) return;
+    if (inTimer2_ || !hooks.mailTick || !dm || dm->connectionLost() || !dm->isOpen()) return;
     if (!mainrules::mailMayRun(dm->MachineRole)) return;
     inTimer2_ = true;
     callHook(hooks.mailTick, *this);

@@ -159,6 +159,10 @@ private:
     void buildMenus();
     void buildLayout();
     void registerEventListener();
+    // True when the database answers; after a lost connection, opens it again when due and
+    // brings the settings row, the event listener and the live list back. Says so in the
+    // status bar.
+    bool databaseAnswers();
     void afterScreen(AfterScreen after);
     void placeBottomRight();
     void splitDetailPairs();
