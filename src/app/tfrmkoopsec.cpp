@@ -91,6 +91,7 @@ void Tfrmkoopsec::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     reload();
+    translateOnShow(this);
     if (grid_->rowCount() == 0 && !offered_) {
         offered_ = true;
         QMetaObject::invokeMethod(this, &Tfrmkoopsec::offerFirstCompany, Qt::QueuedConnection);

@@ -94,6 +94,12 @@ void TLogo::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     prepare();
+    // The sign-in window takes the language of the settings row once per run.
+    static bool translated = false;
+    if (!translated && dm->englishCaptions()) {
+        translated = true;
+        Tdm::TranslateToEnglish(this);
+    }
 }
 
 void TLogo::settleRole()

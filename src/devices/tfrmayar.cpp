@@ -1,5 +1,6 @@
 #include "tfrmayar.h"
 
+#include "data/captions.h"
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/tdm.h"
@@ -89,7 +90,7 @@ Tfrmayar::~Tfrmayar() = default;
 
 std::function<void(QWidget*)>& Tfrmayar::translateToEnglish()
 {
-    static std::function<void(QWidget*)> translate;
+    static std::function<void(QWidget*)> translate = &translateOnShow;
     return translate;
 }
 
@@ -102,7 +103,7 @@ void Tfrmayar::showEvent(QShowEvent* event)
     runCommand(this, [this] {
         if (!dm->IBkoop.isOpen()) dm->IBkoop.open();
         const QString language = dm->IBkoop.text(QStringLiteral("TEL3"));
-        if (language == QStringLiteral("İngilizce") || language == QStringLiteral("Ingilizce")) translateToEnglish()(this);
+        if (captions::isEnglish(language)) translateToEnglish()(this);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "mainwindow/mainrules.h"
 
+#include "data/captions.h"
+
 namespace mainrules {
 
 QString windowCaption()
@@ -62,7 +64,7 @@ int deriveDeviceKind(const QString& brand, const QString& readerKind)
 
 bool isEnglish(const QString& language)
 {
-    return language == QStringLiteral("İngilizce") || language == QStringLiteral("Ingilizce");
+    return captions::isEnglish(language);
 }
 
 bool pollingMayRun(const QString& machineRole, const QString& connectionMode)

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/tdm.h"
 #include "mainwindow/menucommands.h"
 
 #include <QMainWindow>
@@ -55,7 +56,7 @@ struct MainWindowHooks {
     // The presence counts screen (double-click on the status bar's last panel).
     std::function<void(QWidget* parent)> openPresence;
     // The English caption switch for a screen.
-    std::function<void(QWidget* screen)> translateToEnglish;
+    std::function<void(QWidget* screen)> translateToEnglish = &Tdm::TranslateToEnglish;
 };
 MainWindowHooks& mainWindowHooks();
 

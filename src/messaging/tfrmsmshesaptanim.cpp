@@ -2,6 +2,7 @@
 
 #include "smsaccount.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 
@@ -74,7 +75,7 @@ Tfrmsmshesaptanim::Tfrmsmshesaptanim(QWidget* parent) : QDialog(parent)
 
 std::function<void(QWidget*)>& Tfrmsmshesaptanim::translateToEnglish()
 {
-    static std::function<void(QWidget*)> translate;
+    static std::function<void(QWidget*)> translate = &translateOnShow;
     return translate;
 }
 
@@ -86,7 +87,7 @@ void Tfrmsmshesaptanim::showEvent(QShowEvent* event)
     if (dm && dm->isOpen() && translateToEnglish()) {
         if (!dm->IBkoop.isOpen()) runCommand(this, [] { dm->IBkoop.open(); });
         const QString language = dm->IBkoop.text(QStringLiteral("TEL3"));
-        if (language == QStringLiteral("İngilizce") || language == QStringLiteral("Ingilizce")) translateToEnglish()(this);
+        if (captions::isEnglish(language)) translateToEnglish()(this);
     }
     // The screen sits in the bottom-right corner, like the main window.
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {

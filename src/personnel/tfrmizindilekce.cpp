@@ -15,7 +15,7 @@
 
 std::function<void(QWidget*)>& TFrmIzinDilekce::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 

@@ -25,7 +25,7 @@
 
 std::function<void(QWidget*)>& Tfrmperizin::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 

@@ -17,7 +17,7 @@
 
 std::function<void(QWidget*)>& Tfrmtatiltanim::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 

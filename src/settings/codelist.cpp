@@ -1,5 +1,6 @@
 #include "settings/codelist.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 
@@ -29,7 +30,7 @@ bool englishCaptions()
 {
     if (!dm || !dm->isOpen()) return false;
     const QString language = dm->IBkoop.text(QStringLiteral("TEL3"));
-    return language == QStringLiteral("İngilizce") || language == QStringLiteral("Ingilizce");
+    return captions::isEnglish(language);
 }
 
 } // namespace
@@ -43,7 +44,7 @@ CodeListKind codeListKind(const QString& table)
 
 std::function<void(QWidget*)>& CodeListEditor::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 

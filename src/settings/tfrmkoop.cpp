@@ -1,5 +1,6 @@
 #include "settings/tfrmkoop.h"
 
+#include "data/captions.h"
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/paths.h"
@@ -43,7 +44,7 @@ const QString kNewCompanyType = QStringLiteral("Firma");
 bool englishCaptions()
 {
     const QString language = dm->IBkoop.text(QStringLiteral("TEL3"));
-    return language == QStringLiteral("İngilizce") || language == QStringLiteral("Ingilizce");
+    return captions::isEnglish(language);
 }
 
 QString textOrEmpty(const QVariant& v)
@@ -60,7 +61,7 @@ QVariant textOrNull(const QString& s)
 
 std::function<void(QWidget*)>& Tfrmkoop::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 

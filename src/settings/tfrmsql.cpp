@@ -1,5 +1,6 @@
 #include "settings/tfrmsql.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 
@@ -14,7 +15,7 @@
 
 std::function<void(QWidget*)>& Tfrmsql::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 
@@ -64,7 +65,7 @@ void Tfrmsql::showEvent(QShowEvent* event)
     if (shownOnce_) return;
     shownOnce_ = true;
     const QString language = dm ? dm->IBkoop.text(QStringLiteral("TEL3")) : QString();
-    const bool english = language == QStringLiteral("İngilizce") || language == QStringLiteral("Ingilizce");
+    const bool english = captions::isEnglish(language);
     if (english && translateHook()) translateHook()(this);
 }
 

@@ -14,7 +14,7 @@
 
 std::function<void(QWidget*)>& Tfrmperharrapor::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 

@@ -1,5 +1,6 @@
 #include "timekeepingscreens.h"
 
+#include "data/captions.h"
 #include "data/tdm.h"
 #include "forms/screenopeners.h"
 #include "tfrmbordrotanimlari.h"
@@ -27,7 +28,7 @@ void add(const char* name)
 
 std::function<void(QWidget*)>& translateToEnglish()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 
@@ -35,7 +36,7 @@ void applyLanguage(QWidget* screen)
 {
     if (!translateToEnglish() || !dm) return;
     const QString language = dm->IBkoop.text(QStringLiteral("TEL3"));
-    if (language == QStringLiteral("İngilizce") || language == QStringLiteral("Ingilizce")) translateToEnglish()(screen);
+    if (captions::isEnglish(language)) translateToEnglish()(screen);
 }
 
 void registerScreens()
