@@ -60,3 +60,7 @@ CREATE INDEX ISLEM_PERSIRA ON ISLEM (PERSIRA, TARIH, SAAT, CIHAZ);
 -- ROWNUMBER ISLEM SIRAKOD
 -- The repeated-pass check of slot 1 looks for the enrol number's movements of a day.
 CREATE INDEX ISLEM_PERPARMAKNO ON ISLEM (PERPARMAKNO, TARIH);
+-- The manual movement screen lists one day's, or one person's, movements newest first, a page
+-- at a time.
+CREATE DESCENDING INDEX ISLEM_TARIH_SIRAKOD ON ISLEM (TARIH, SIRAKOD);
+CREATE DESCENDING INDEX ISLEM_PARMAK_SIRAKOD ON ISLEM (PERPARMAKNO, SIRAKOD);

@@ -15,9 +15,13 @@
 #include "personnel/tfrmbilgiesitle.h"
 #include "personnel/tfrmbilgigetir.h"
 #include "personnel/tfrmbilgisil.h"
+#include "personnel/cardstatusscreen.h"
+#include "personnel/moneyitemscreen.h"
+#include "personnel/tfrmdurum.h"
 #include "personnel/tfrmizindilekce.h"
 #include "personnel/tfrmkart.h"
 #include "personnel/tfrmkartarama.h"
+#include "personnel/tfrmperhareket.h"
 #include "personnel/tfrmperizin.h"
 #include "personnel/tfrmraporfihrist.h"
 #include "personnel/tfrmtatiltanim.h"
@@ -183,6 +187,11 @@ const std::vector<MenuCommand>& menuCommands()
     static const std::vector<MenuCommand> commands = {
         {staff, QStringLiteral("Personel Kayıt İşlemi"), show<Tfrmkart>, true, A::Newest},
         {staff, QStringLiteral("Personel İzin Girişi"), show<Tfrmperizin>, true, A::Newest},
+        {staff, QStringLiteral("Prim ve Ek Kazançlar"), show<Tfrmprim>, true, A::Nothing},
+        {staff, QStringLiteral("Avans ve Kesintiler"), show<Tfrmkesinti>, true, A::Refresh},
+        {staff, QStringLiteral("Personel İşden Çıkarma"), show<Tfrmperayril>, true, A::Nothing},
+        {staff, QStringLiteral("Personel İşe Geri Alma"), show<Tfrmperbasla>, true, A::Newest},
+        {QString(), QStringLiteral("Personel Hareket Giriş"), show<Tfrmperhareket>, true, A::RefreshNewest},
         {params, QStringLiteral("Puantaj ve Vardiya Parametre Tanımları"), withEmptyCard<Tfrmpuantajparametre>(), false, A::Nothing},
         {params, QStringLiteral("Bordro Alanı Tanımlamaları"), withEmptyCard<Tfrmbordrotanimlari>(), false, A::Nothing},
         {bulk, QStringLiteral("Puantaj ve Vardiya Toplu Plan Oluştur"),
@@ -355,4 +364,9 @@ void registerCodeListScreens()
     screens::registerOpener(QStringLiteral("Tfrmbolumtanim"), show<Tfrmbolumtanim>);
     screens::registerOpener(QStringLiteral("Tfrmgruptanim"), show<Tfrmgruptanim>);
     screens::registerOpener(QStringLiteral("Tfrmservis"), show<Tfrmservis>);
+}
+
+void openPresenceScreen(QWidget* parent)
+{
+    show<Tfrmdurum>(parent);
 }

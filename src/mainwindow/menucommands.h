@@ -40,3 +40,6 @@ const std::vector<MenuCommand>& menuCommands();
 // Registers the openers of the code-list editors with the screen registry, so that the
 // personnel card's "Ekle" buttons open them by class name. The main window does it when made.
 void registerCodeListScreens();
+
+// The presence counts screen "Durum Bilgisi" (a double click on the status bar's version panel).
+void openPresenceScreen(QWidget* parent);

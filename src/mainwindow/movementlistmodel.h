@@ -1,4 +1,6 @@
 #pragma once
+#include "forms/listicons.h"
+
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <QStringList>
@@ -61,11 +63,3 @@ private:
     int queries_ = 0;
     QIcon entryIcon_, exitIcon_, lateIcon_;
 };
-
-// The small icons of the lists, drawn once.
-namespace listicons {
-QIcon entry();
-QIcon exit();
-QIcon late();
-QIcon connected();
-} // namespace listicons

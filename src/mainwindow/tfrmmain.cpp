@@ -5,6 +5,7 @@
 #include "data/paths.h"
 #include "data/tdm.h"
 #include "mainwindow/mainrules.h"
+#include "mainwindow/menucommands.h"
 #include "mainwindow/movementlistmodel.h"
 #include "mainwindow/pollerlink.h"
 
@@ -99,6 +100,7 @@ Tfrmmain::Tfrmmain(QWidget* parent, bool skipSignIn) : QMainWindow(parent), hook
     buildLayout();
     buildMenus();
     registerCodeListScreens();
+    if (!hooks.openPresence) hooks.openPresence = openPresenceScreen;
     // The program's window polls the terminals; demos and tests hang the poller on when they
     // want it.
     if (!skipSignIn_) installTerminalPoller(*this);

@@ -3,6 +3,9 @@
 #include "cardrules.h"
 #include "data/tdm.h"
 #include "data/timeutil.h"
+#include "devices/passrules.h"
+
+#include <QSqlQuery>
 
 namespace personneldata {
 
@@ -34,6 +37,69 @@ qint64 insertPlanRow(qint64 cardSira, const QDate& date)
     dm->exec(QStringLiteral("INSERT INTO PERSONELPUANTAJ (SIRA, KARTID, TARIH, GUN) VALUES (?, ?, ?, ?)"),
              {sira, cardSira, date, timeutil::weekdayName(date)});
     return sira;
+}
+
+QVariantMap movementPersonValues(qint64 cardSira)
+{
+    QSqlQuery q = dm->exec(QStringLiteral("SELECT SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, CEPTEL, KURUM, DEPARTMAN,"
+                                          " BOLUM, GRUBU, SERVISI FROM KART WHERE SIRA = ?"),
+                           {cardSira});
+    if (!q.next()) return {};
+    const QString name = q.value(3).toString() + QLatin1Char(' ') + q.value(4).toString();
+    return {{QStringLiteral("PERSIRA"), q.value(0)},     {QStringLiteral("PERPARMAKNO"), q.value(1)},
+            {QStringLiteral("PERSONELNO"), q.value(2).isNull() ? QVariant(QMetaType(QMetaType::QString))
+                                                                : QVariant(q.value(2).toString())},
+            {QStringLiteral("PERADSOYAD"), name},        {QStringLiteral("PERCEPTEL"), q.value(5)},
+            {QStringLiteral("KURUMAD"), q.value(6)},     {QStringLiteral("DEPARTMAN"), q.value(7)},
+            {QStringLiteral("BOLUMU"), q.value(8)},      {QStringLiteral("GRUBU"), q.value(9)},
+            {QStringLiteral("SERVIS"), q.value(10)}};
+}
+
+std::optional<QString> plannedShiftName(qint64 cardSira, const QDate& date)
+{
+    if (!date.isValid()) return std::nullopt;
+    QSqlQuery q = dm->exec(QStringLiteral("SELECT FIRST 1 G.ADI FROM PERSONELPUANTAJ P JOIN GUNLUKPUANTAJ G"
+                                          " ON P.PUANTAJNO = G.SIRA WHERE P.KARTID = ? AND P.TARIH = ?"
+                                          " ORDER BY P.SIRA DESC"),
+                           {cardSira, date});
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toString();
+}
+
+PresenceCounts presenceCounts(const QDate& date)
+{
+    // Driven by the active cards: each finds its last movement of the day through the index on
+    // person and date ("+ 0" keeps the descending movement-number index out of the MAX, which
+    // would walk the whole table for a person without a movement that day), then that row by
+    // its key. A movement without a person belongs to no card and so counts for nobody.
+    QSqlQuery q = dm->exec(
+        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(IIF(M.ISLEMTIPI = ?, 1, 0)), 0) FROM KART K"
+                       " LEFT JOIN ISLEM M ON M.SIRAKOD = (SELECT MAX(I.SIRAKOD + 0) FROM ISLEM I"
+                       " WHERE I.PERSIRA = K.SIRA AND I.TARIH = ?)"
+                       " WHERE K.ISLEM = ?"),
+        {passrules::kEntry, date, QStringLiteral("NORMAL")});
+    PresenceCounts c;
+    if (q.next()) {
+        c.total = q.value(0).toInt();
+        c.inside = q.value(1).toInt();
+    }
+    c.outside = c.total - c.inside;
+    return c;
+}
+
+QString statusBefore(StatusChange change)
+{
+    return change == StatusChange::Leave ? QStringLiteral("NORMAL") : QStringLiteral("AYRILDI");
+}
+
+bool changeCardStatus(StatusChange change, qint64 cardSira, const QDate& date)
+{
+    const bool leave = change == StatusChange::Leave;
+    const QString after = leave ? QStringLiteral("AYRILDI") : QStringLiteral("NORMAL");
+    const QString sql = leave ? QStringLiteral("UPDATE KART SET ISLEM = ?, BITTAR = ? WHERE SIRA = ? AND ISLEM = ?")
+                              : QStringLiteral("UPDATE KART SET ISLEM = ?, BASTAR = ? WHERE SIRA = ? AND ISLEM = ?");
+    QSqlQuery q = dm->exec(sql, {after, date, cardSira, statusBefore(change)});
+    return q.numRowsAffected() > 0;
 }
 
 } // namespace personneldata

@@ -1,0 +1,162 @@
+// The manual movement screen and the presence counts over a large movement table: how long
+// "Personel Hareket Giriş" takes to open on the newest movement, "Arama" by date takes to show
+// that day, and the presence counts take to appear, beside a bare page query and a bare count
+// of today's movements.
+//   bench_movements [movements] [cards]   (default 1000000 and 2000)
+
+#include "data/config.h"
+#include "data/tdm.h"
+#include "personnel/movementpages.h"
+#include "personnel/personneldata.h"
+#include "personnel/tfrmdurum.h"
+#include "personnel/tfrmperhareket.h"
+#include "testdatabase.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Cards and movements written by the engine itself; the movement indexes are built once after
+// the fill rather than row by row. Movements are spread over the last 500 days, today included.
+void fill(qint64 movements, int cards)
+{
+    dm->exec(QStringLiteral("EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= %1) DO BEGIN "
+                            "INSERT INTO KART (SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, ISLEM, KURUM) VALUES "
+                            "(:i, 1000 + :i, 5000 + :i, 'KİŞİ', 'NO ' || :i, IIF(MOD(:i, 50) = 0, 'AYRILDI', 'NORMAL'), 'MERKEZ'); "
+                            "i = i + 1; END END")
+                 .arg(cards));
+    QStringList indexes;
+    QSqlQuery q = dm->exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'ISLEM'"));
+    while (q.next()) indexes << q.value(0).toString();
+    q = QSqlQuery();
+    for (const QString& i : indexes) dm->exec(QStringLiteral("ALTER INDEX %1 INACTIVE").arg(i));
+    dm->commit();
+    for (qint64 from = 1; from <= movements; from += 100000) {
+        const qint64 to = std::min(movements, from + 99999);
+        dm->exec(QStringLiteral("EXECUTE BLOCK AS DECLARE i INTEGER; DECLARE p INTEGER; BEGIN i = %1; WHILE (i <= %2) DO BEGIN "
+                                "p = MOD(i, %3) + 1; "
+                                "INSERT INTO ISLEM (SIRAKOD, TARIH, SAAT, ISLEMTIPI, PERSIRA, PERPARMAKNO, PERADSOYAD, KURUMAD, "
+                                "DEPARTMAN, BOLUMU, GRUBU, CIHAZ, DURUM, GIRISTARIHI, GIRISSAATI) VALUES (:i, "
+                                "DATEADD(DAY, -(%4 - :i) / %5, CURRENT_DATE), CURRENT_TIME, IIF(MOD(:i / %3, 2) = 0, 'Giriş', 'Çıkış'), "
+                                ":p, 1000 + :p, 'KİŞİ NO ' || :p, 'MERKEZ', 'Üretim', 'Montaj', 'A', 'Kapı 1', "
+                                "'Personel Geldi Teşekkürler', CURRENT_DATE, CURRENT_TIME); i = i + 1; END END")
+                     .arg(from)
+                     .arg(to)
+                     .arg(cards)
+                     .arg(movements)
+                     .arg(std::max<qint64>(1, movements / 500)));
+        dm->commit();
+    }
+    for (const QString& i : indexes) dm->exec(QStringLiteral("ALTER INDEX %1 ACTIVE").arg(i));
+    dm->commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("usage: bench_movements [movements] [cards]   (default 1000000 2000)\n"
+                        "Times the manual movement screen's opening, its search by date and the presence\n"
+                        "counts beside a bare SELECT FIRST 100 ... ORDER BY SIRAKOD DESC and a bare count\n"
+                        "of today's movements.\n");
+            return 0;
+        }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const qint64 total = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
+    const int cards = argc > 2 ? QByteArray(argv[2]).toInt() : 2000;
+
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
+    Config& config = Config::instance();
+    config.reset();
+    config.set(QStringLiteral("paths/dataRoot"), dir.path() + QStringLiteral("/ZavKIRU"));
+    QDir().mkpath(dir.path() + QStringLiteral("/ZavKIRU"));
+    const QString db = dir.path() + QStringLiteral("/ZavKIRU/TEMBARO.GDB");
+    testing_support::makeFreshDatabase(db);
+    Tdm module;
+    module.open(db, false);
+
+    QElapsedTimer clock;
+    clock.start();
+    fill(total, cards);
+    std::printf("movements: %lld, cards: %d (written and indexed in %.1f s)\n", total, cards, clock.elapsed() / 1000.0);
+
+    const QDate today = QDate::currentDate();
+    const QDate searched = today.addDays(-100);
+    const QString bareSql = QStringLiteral("SELECT FIRST 100 %1 FROM ISLEM ORDER BY SIRAKOD DESC")
+                                .arg(MovementPages::columns().join(QStringLiteral(", ")));
+    const int runs = 5;
+    std::vector<double> bare, bareCount, open, search, presence, presenceScreen;
+    int shownOnSearch = 0, openQueries = 0;
+    personneldata::PresenceCounts counts;
+    qint64 todays = 0;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        {
+            QSqlQuery q = dm->exec(bareSql);
+            while (q.next()) {}
+        }
+        bare.push_back(t.nsecsElapsed() / 1e6);
+
+        t.restart();
+        todays = dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ISLEM WHERE TARIH = ?"), {today}).toLongLong();
+        bareCount.push_back(t.nsecsElapsed() / 1e6);
+
+        t.restart();
+        auto* screen = new Tfrmperhareket;
+        open.push_back(t.nsecsElapsed() / 1e6);
+        openQueries = screen->list()->queriesRun();
+        if (screen->currentKey() != total) std::printf("opened on movement %lld, not the newest\n", screen->currentKey());
+
+        screen->searchDate()->setValue(searched);
+        t.restart();
+        screen->search();
+        search.push_back(t.nsecsElapsed() / 1e6);
+        shownOnSearch = screen->list()->rowCount();
+        if (shownOnSearch > 0 && screen->list()->value(0, QStringLiteral("TARIH")).toDate() != searched)
+            std::printf("search showed another day\n");
+        delete screen;
+
+        t.restart();
+        counts = personneldata::presenceCounts(today);
+        presence.push_back(t.nsecsElapsed() / 1e6);
+
+        t.restart();
+        { Tfrmdurum durum; }
+        presenceScreen.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("today: %lld movements; inside %d, outside %d, total %d\n", todays, counts.inside, counts.outside, counts.total);
+    std::printf("search by date shows %d rows (a page); the screen opened with %d list query\n", shownOnSearch, openQueries);
+    std::printf("median of %d runs, milliseconds:\n", runs);
+    const double b = median(bare), c = median(bareCount);
+    std::printf("  bare SELECT FIRST 100 ... ORDER BY SIRAKOD DESC : %8.2f\n", b);
+    std::printf("  bare count of today's movements                 : %8.2f\n", c);
+    std::printf("  Tfrmperhareket opens on the newest movement     : %8.2f  (%.1f x bare page)\n", median(open), median(open) / b);
+    std::printf("  \"Arama\" by date shows that day                  : %8.2f  (%.1f x bare page)\n", median(search),
+                median(search) / b);
+    std::printf("  presence counts (one query)                     : %8.2f  (%.1f x bare count)\n", median(presence),
+                median(presence) / c);
+    std::printf("  Tfrmdurum made with its counts                  : %8.2f  (%.1f x bare count)\n", median(presenceScreen),
+                median(presenceScreen) / c);
+    return 0;
+}
