@@ -68,16 +68,18 @@ std::optional<QString> plannedShiftName(qint64 cardSira, const QDate& date)
 
 PresenceCounts presenceCounts(const QDate& date)
 {
-    // Driven by the active cards: each finds its last movement of the day through the index on
-    // person and date ("+ 0" keeps the descending movement-number index out of the MAX, which
-    // would walk the whole table for a person without a movement that day), then that row by
-    // its key. A movement without a person belongs to no card and so counts for nobody.
+    // The day's movements are read once through the index on date; a window picks each
+    // person's last one, and only active cards count. A movement without a person belongs to
+    // no card and so counts for nobody.
     QSqlQuery q = dm->exec(
-        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(IIF(M.ISLEMTIPI = ?, 1, 0)), 0) FROM KART K"
-                       " LEFT JOIN ISLEM M ON M.SIRAKOD = (SELECT MAX(I.SIRAKOD + 0) FROM ISLEM I"
-                       " WHERE I.PERSIRA = K.SIRA AND I.TARIH = ?)"
-                       " WHERE K.ISLEM = ?"),
-        {passrules::kEntry, date, QStringLiteral("NORMAL")});
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM KART WHERE ISLEM = ?),"
+                       " (SELECT COUNT(*) FROM (SELECT M.PERSIRA, M.ISLEMTIPI, M.SIRAKOD,"
+                       "   MAX(M.SIRAKOD) OVER (PARTITION BY M.PERSIRA) AS SONKOD FROM ISLEM M"
+                       "   WHERE M.TARIH = ? AND M.PERSIRA IS NOT NULL) T"
+                       "  JOIN KART K ON K.SIRA = T.PERSIRA"
+                       "  WHERE T.SIRAKOD = T.SONKOD AND T.ISLEMTIPI = ? AND K.ISLEM = ?)"
+                       " FROM RDB$DATABASE"),
+        {QStringLiteral("NORMAL"), date, passrules::kEntry, QStringLiteral("NORMAL")});
     PresenceCounts c;
     if (q.next()) {
         c.total = q.value(0).toInt();
