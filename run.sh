@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program on its embedded default database.
+# Installs what is missing, builds the program only (not the tests), and starts it on its
+# embedded default database.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-scripts/build.sh
+scripts/build.sh kiru
 exec build/src/app/kiru "$@"

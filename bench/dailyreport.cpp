@@ -1,9 +1,11 @@
 // Daily report benchmark: 1,000,000 movements in ISLEM, 2,000 cards with plans, leave and
 // salary rows; the daily report run for every person of one day to its filled report table,
 // beside one plain SELECT of the same movements (the day and the next morning).
-// Run by hand: bench_dailyreport [persons] [movements]
+// Run by hand: bench_dailyreport [--persons N] [--movements N]; --smoke runs it small.
 #include "reportbenchdata.h"
 #include "timekeeping/dailyreport.h"
+
+#include "programargs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,9 +17,14 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramArgs args(QStringLiteral("Daily report benchmark: the daily report of one day over a large movement table,\n"
+                                    "beside one plain SELECT of the same movements."));
+    args.size(QStringLiteral("persons"), QStringLiteral("Cards with plans, leave and salary rows"), 2000, 20)
+        .size(QStringLiteral("movements"), QStringLiteral("Movements in ISLEM"), 1000000, 2000);
+    args.parse(argc, argv);
     QApplication app(argc, argv);
-    const int persons = argc > 1 ? atoi(argv[1]) : 2000;
-    const qint64 movements = argc > 2 ? atoll(argv[2]) : 1000000;
+    const int persons = int(args.size(QStringLiteral("persons")));
+    const qint64 movements = args.size(QStringLiteral("movements"));
     reportbench::BenchDatabase database;
 
     const QDate day = reportbench::kStart.addDays(100);

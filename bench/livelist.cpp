@@ -1,12 +1,14 @@
 // The live movement list over a large movement table: how long the main window's list takes
 // to open and to refresh after one new movement, beside a bare page query.
-//   bench_livelist [movements]   (default 1000000)
+//   bench_livelist [--movements N]   (default 1000000; --smoke runs it small)
 
 #include "data/config.h"
 #include "data/tdm.h"
 #include "mainwindow/movementlistmodel.h"
 #include "mainwindow/tfrmmain.h"
 #include "testdatabase.h"
+
+#include "programargs.h"
 
 #include <QApplication>
 #include <QDate>
@@ -33,8 +35,12 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramArgs args(QStringLiteral("Live movement list benchmark: opening and refreshing the main window's list over a\n"
+                                    "large movement table, beside a bare page query."));
+    args.size(QStringLiteral("movements"), QStringLiteral("Movements in ISLEM"), 1000000, 2000);
+    args.parse(argc, argv);
     QApplication app(argc, argv);
-    const qint64 total = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
+    const qint64 total = args.size(QStringLiteral("movements"));
 
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
@@ -50,9 +56,14 @@ int main(int argc, char** argv)
 
     QElapsedTimer fill;
     fill.start();
-    // The indexes are built once after the fill rather than row by row.
-    const QStringList indexes = {QStringLiteral("ISLEM_SIRAKOD"), QStringLiteral("ISLEM_TARIH"), QStringLiteral("ISLEM_PERSIRA"),
-                                 QStringLiteral("ISLEM_PASS")};
+    // The indexes are built once after the fill rather than row by row: every index of ISLEM the
+    // schema has, read from the database so that a renamed index does not break the benchmark.
+    QStringList indexes;
+    {
+        QSqlQuery q = dm->exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'ISLEM'"
+                                              " AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$INDEX_NAME NOT STARTING WITH 'RDB$'"));
+        while (q.next()) indexes << q.value(0).toString();
+    }
     for (const QString& i : indexes) dm->exec(QStringLiteral("ALTER INDEX %1 INACTIVE").arg(i));
     dm->commit();
     // The movements are written by the engine itself, in batches of 100,000 per commit.
@@ -72,6 +83,7 @@ int main(int argc, char** argv)
     std::printf("movements: %lld (written and indexed in %.1f s)\n", total, fill.elapsed() / 1000.0);
 
     const int runs = 7;
+    int rc = 0;
     std::vector<double> bare, open, refresh, firstShow;
     const QString bareSql = QStringLiteral("SELECT FIRST 100 %1 FROM ISLEM ORDER BY SIRAKOD DESC")
                                 .arg(MovementListModel::columns().join(QStringLiteral(", ")) + QStringLiteral(", SAAT, PERSIRA"));
@@ -83,7 +95,10 @@ int main(int argc, char** argv)
             QSqlQuery q = dm->exec(bareSql);
             int n = 0;
             while (q.next()) ++n;
-            if (n != std::min<qint64>(100, total)) std::printf("bare query read %d rows\n", n);
+            if (n != std::min<qint64>(100, total)) {
+                std::printf("bare query read %d rows\n", n);
+                rc = 1;
+            }
         }
         bare.push_back(t.nsecsElapsed() / 1e6);
 
@@ -103,7 +118,10 @@ int main(int argc, char** argv)
         t.restart();
         w.refreshMovements();
         refresh.push_back(t.nsecsElapsed() / 1e6);
-        if (w.movements()->keyAt(0) != next) std::printf("refresh did not show movement %lld\n", next);
+        if (w.movements()->keyAt(0) != next) {
+            std::printf("refresh did not show movement %lld\n", next);
+            rc = 1;
+        }
         ++next;
     }
     std::printf("median of %d runs, milliseconds:\n", runs);
@@ -111,5 +129,5 @@ int main(int argc, char** argv)
     std::printf("  live list opens (reopen, first page)           : %8.2f\n", median(open));
     std::printf("  refresh after one new movement                 : %8.2f\n", median(refresh));
     std::printf("  whole main window made and first shown         : %8.2f\n", median(firstShow));
-    return 0;
+    return rc;
 }

@@ -1,9 +1,12 @@
 // Monthly report benchmark: 1,000,000 movements in ISLEM, 2,000 cards with plans, leave and
 // salary rows; the monthly report run for 1,000 persons over 31 days to its filled report table
 // and month chart, beside one plain SELECT of the same movements (the range and the morning
-// after it). Run by hand: bench_monthlyreport [persons] [movements] [selected persons]
+// after it). Run by hand: bench_monthlyreport [--persons N] [--movements N] [--selected N];
+// --smoke runs it small.
 #include "reportbenchdata.h"
 #include "timekeeping/monthlyreport.h"
+
+#include "programargs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,10 +18,16 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramArgs args(QStringLiteral("Monthly report benchmark: the monthly report over 31 days of a large movement table,\n"
+                                    "beside one plain SELECT of the same movements."));
+    args.size(QStringLiteral("persons"), QStringLiteral("Cards with plans, leave and salary rows"), 2000, 20)
+        .size(QStringLiteral("movements"), QStringLiteral("Movements in ISLEM"), 1000000, 2000)
+        .size(QStringLiteral("selected"), QStringLiteral("Persons the report is run for"), 1000, 10);
+    args.parse(argc, argv);
     QApplication app(argc, argv);
-    const int persons = argc > 1 ? atoi(argv[1]) : 2000;
-    const qint64 movements = argc > 2 ? atoll(argv[2]) : 1000000;
-    const int selectedPersons = argc > 3 ? atoi(argv[3]) : 1000;
+    const int persons = int(args.size(QStringLiteral("persons")));
+    const qint64 movements = args.size(QStringLiteral("movements"));
+    const int selectedPersons = int(args.size(QStringLiteral("selected")));
     reportbench::BenchDatabase database;
 
     const QDate first = reportbench::kStart.addDays(90);

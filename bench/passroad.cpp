@@ -9,6 +9,8 @@
 #include "devices/terminalpoller.h"
 #include "testdatabase.h"
 
+#include "programargs.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,11 +21,12 @@
 
 namespace {
 
-constexpr int kCards = 2000;
-constexpr int kMovements = 1000000;
-constexpr int kPasses = 10000;
+int kCards = 2000;
+qint64 kMovements = 1000000;
+int kPasses = 10000;
 const QDate kDay(2025, 6, 10);
-const QString kCache = QStringLiteral("/tmp/kiru_passroad_bench_v1.gdb");
+// The prepared database of one set of sizes, kept between runs.
+QString kCache;
 
 void populate()
 {
@@ -86,8 +89,18 @@ void populate()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kiru"));
+    ProgramArgs args(QStringLiteral("Road of a pass under load: one polling tick from a terminal holding many records to\n"
+                                    "every movement committed, beside the same rows inserted bare."));
+    args.size(QStringLiteral("cards"), QStringLiteral("Cards with shift plans"), 2000, 20)
+        .size(QStringLiteral("movements"), QStringLiteral("Movements already in ISLEM"), 1000000, 1000)
+        .size(QStringLiteral("passes"), QStringLiteral("Records stored on the terminal"), 10000, 100);
+    args.parse(argc, argv);
+    QApplication app(argc, argv);
+    kCards = int(args.size(QStringLiteral("cards")));
+    kMovements = args.size(QStringLiteral("movements"));
+    kPasses = int(args.size(QStringLiteral("passes")));
+    kCache = QStringLiteral("/tmp/kiru_passroad_bench_v2_%1_%2.gdb").arg(kCards).arg(kMovements);
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
     Config& config = Config::instance();
@@ -177,5 +190,6 @@ int main(int argc, char** argv)
     std::printf("tick to every movement committed: %lld ms (limit 5000 ms)\n", tickMs);
     std::printf("same rows inserted bare in one transaction: %lld ms\n", bareMs);
     std::printf("ratio: %.1f\n", double(tickMs) / double(bareMs));
-    return written == kPasses && tickMs < 5000 ? 0 : 1;
+    // The time limit holds for the full sizes; the small run only has to write every pass.
+    return written == kPasses && (args.smoke() || tickMs < 5000) ? 0 : 1;
 }

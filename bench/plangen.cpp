@@ -1,11 +1,13 @@
 // Shift plan generation benchmark: one year of plans for 1,000 persons (365,000 rows) through
 // the generator, beside the same rows written as bare batched inserts into a second fresh
-// database. Run by hand: bench_plangen [persons] [days]
+// database. Run by hand: bench_plangen [--persons N] [--days N]; --smoke runs it small.
 #include "data/config.h"
 #include "data/tdm.h"
 #include "testdatabase.h"
 #include "timekeeping/plangenerator.h"
 #include "data/timeutil.h"
+
+#include "programargs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,9 +44,14 @@ std::unique_ptr<Tdm> openFresh(const QString& path, int persons)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramArgs args(QStringLiteral("Shift plan generator benchmark: plans for many persons over many days, beside the\n"
+                                    "bare inserts of the same rows."));
+    args.size(QStringLiteral("persons"), QStringLiteral("Persons planned"), 1000, 10)
+        .size(QStringLiteral("days"), QStringLiteral("Days planned"), 365, 14);
+    args.parse(argc, argv);
     QApplication app(argc, argv);
-    const int persons = argc > 1 ? atoi(argv[1]) : 1000;
-    const int dayCount = argc > 2 ? atoi(argv[2]) : 365;
+    const int persons = int(args.size(QStringLiteral("persons")));
+    const int dayCount = int(args.size(QStringLiteral("days")));
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
     Config::instance().reset();

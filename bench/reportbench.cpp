@@ -5,6 +5,8 @@
 #include "reports/reportexport.h"
 #include "reports/tfrpreviewform.h"
 
+#include "programargs.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,12 +43,18 @@ static double plainCsv(const ReportDocument& doc, const QString& path)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    ProgramArgs args(QStringLiteral("Report layer benchmark: first page in the preview and every export of a large\n"
+                                    "report, beside writing the same cells as plain CSV."));
+    args.size(QStringLiteral("groups"), QStringLiteral("Groups of the report"), 20, 2)
+        .size(QStringLiteral("rows"), QStringLiteral("Rows of each group"), 500, 10);
+    args.parse(argc, argv);
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QElapsedTimer t;
 
     t.start();
-    ReportDocument doc = report_sample::overtimeReport(20, 500);
+    ReportDocument doc = report_sample::overtimeReport(int(args.size(QStringLiteral("groups"))),
+                                                       int(args.size(QStringLiteral("rows"))));
     double build = t.nsecsElapsed() / 1e6;
 
     t.restart();

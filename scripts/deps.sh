@@ -7,7 +7,7 @@ packages=(
   firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird-dev libfbclient2
   libxlsxwriter-dev libsodium-dev libcurl4-openssl-dev libjpeg-dev
   libgtest-dev googletest
-  python3 python3-aiosmtpd openssl unzip poppler-utils
+  python3 python3-aiosmtpd openssl unzip poppler-utils qt6-translations-l10n
   xdg-utils
   fonts-dejavu-core
 )

@@ -3,7 +3,9 @@
 #include "app/firststart.h"
 #include "app/signin.h"
 #include "data/config.h"
+#include "data/messages.h"
 #include "data/paths.h"
+#include "data/programend.h"
 #include "data/tdm.h"
 #include "mainwindow/tfrmmain.h"
 #include "messaging/dailymail.h"
@@ -21,19 +23,25 @@ int runProgram(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kiru"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora Personel Devam Kontrol Programı (KIRU)"));
+    // Qt's own buttons and dialogs speak Turkish like the rest of the program.
+    msg::installQtTurkish();
+    // kill (SIGTERM) ends the program the way "Çıkış" does, committing first.
+    endProgramOnTerminationSignals();
     Config& config = Config::instance();
     if (!config.isSetUp()) {
         FirstStartDialog first;
         if (first.exec() != QDialog::Accepted) return 0;
     }
-    QDir().mkpath(config.dataRoot());
+    paths::makeDataFolders();
     Tdm module;
     try {
         module.openDefault();
     } catch (const std::exception& e) {
+        // A second copy on the same database is told so in Turkish and ends here.
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
         return 1;
     }
+
     // Entries and exits of the SMACKBIO terminals send their SMS through the gateway.
     installPassSmsHook();
     // Screens that others open by name (the personnel card's commands among them).

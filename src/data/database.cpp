@@ -1,4 +1,5 @@
 #include "database.h"
+#include "programend.h"
 
 #include "config.h"
 
@@ -341,7 +342,17 @@ QSqlDatabase openConnection(const QString& connectionName, const QString& path, 
     db.setUserName(user);
     db.setPassword(password);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (!db.open()) throw DbError(db.lastError().text().toStdString());
+    if (!db.open()) {
+        const QString why = db.lastError().text();
+        // An embedded database is locked by the installation that has it open.
+        if (why.contains(QLatin1String("already opened with engine instance"), Qt::CaseInsensitive))
+            throw DbError(QStringLiteral("Program bu veritabanında zaten açık:\n%1\nAynı veritabanında ikinci bir kopyası "
+                                         "çalışamaz; açık olan programı kullanınız.")
+                              .arg(path)
+                              .toStdString());
+        throw DbError(why.toStdString());
+    }
+    keepTerminationSignals();
     return db;
 }
 

@@ -2,10 +2,14 @@
 
 #include "config.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace msg {
 namespace {
@@ -78,6 +82,18 @@ std::optional<QString> askText(QWidget* parent, const QString& title, const QStr
     d.setCancelButtonText(QStringLiteral("Vazgeç"));
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return d.textValue();
+}
+
+QTranslator* installQtTurkish()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 bool askOperatorCode(QWidget* parent)

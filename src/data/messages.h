@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+class QTranslator;
 class QWidget;
 
 // Every message box and small prompt of the program goes through here, so that tests can
@@ -30,6 +31,10 @@ bool question(QWidget* parent, const QString& text);
 bool confirmDelete(QWidget* parent);
 // Asks for a line of text (masked for codes and passwords).
 std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label, bool masked);
+
+// Loads Qt's own Turkish texts (the standard buttons, the file, print and colour dialogs) from
+// Qt's translations folder; nullptr when they are not installed (qt6-translations-l10n).
+QTranslator* installQtTurkish();
 
 // Asks the operator access code masked and checks it against the configuration; an unset
 // code or a cancelled prompt never passes.

@@ -90,4 +90,18 @@ void ensurePhotoFolder()
     QDir().mkpath(photoFolder());
 }
 
+bool makeDataFolders()
+{
+    bool ok = true;
+    for (const QString& folder : {dataRoot(), photoFolder(), emailFolder(), QFileInfo(journalFile()).path(), idCardFolder()})
+        ok = QDir().mkpath(folder) && ok;
+    return ok;
+}
+
+QString dialogFolder()
+{
+    const QString root = dataRoot();
+    return QFileInfo(root).isDir() ? root : QDir::homePath();
+}
+
 } // namespace paths

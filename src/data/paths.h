@@ -31,4 +31,10 @@ QString photoFile(const QString& enrolNo);
 QString findPhoto(const QString& enrolNo);
 // Makes the photo folder when it is missing.
 void ensurePhotoFolder();
+// Makes the data root and the folders the program keeps there (photos, e-mail, the pass
+// journal's folder, the ID-card layouts) when they are missing; false when one cannot be made.
+bool makeDataFolders();
+// The folder a file dialog opens in when the screen names none: the data root, or the
+// user's home when the data root is not there; never the program's working folder.
+QString dialogFolder();
 } // namespace paths

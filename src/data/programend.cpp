@@ -2,7 +2,14 @@
 
 #include "data/tdm.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 std::function<void(int)>& handler()
@@ -15,6 +22,48 @@ std::function<void(int)>& handler()
 void setProgramEndHandler(std::function<void(int)> h)
 {
     handler() = std::move(h);
+}
+
+namespace {
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+} // namespace
+
+void endProgramOnTerminationSignals()
+{
+    if (!QCoreApplication::instance()) return;
+    if (signalPipe[0] < 0) {
+        if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, [] {
+            char bytes[16];
+            while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+            }
+            EndProgram(0);
+        });
+    }
+    keepTerminationSignals();
+}
+
+void keepTerminationSignals()
+{
+    if (signalPipe[0] < 0) return;
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
+}
+
+bool terminationSignalsEndTheProgram()
+{
+    struct sigaction current = {};
+    return sigaction(SIGTERM, nullptr, &current) == 0 && current.sa_handler == onTerminationSignal;
 }
 
 void EndProgram(int code)

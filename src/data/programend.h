@@ -5,3 +5,13 @@
 // a handler of their own.
 void EndProgram(int code = 0);
 void setProgramEndHandler(std::function<void(int)> handler);
+// A terminating signal (SIGTERM, SIGINT, SIGHUP) ends the program as "Çıkış" does, through
+// EndProgram(0): the signal handler only writes into a pipe, and the event loop, reading it,
+// ends the program. Call once the application object exists.
+void endProgramOnTerminationSignals();
+// The embedded database engine puts signal handlers of its own in place when it is loaded (at the
+// first attach), which close its connections at once, without the commit: the connection calls
+// this after each attach to put ours back, once endProgramOnTerminationSignals was called.
+void keepTerminationSignals();
+// True when SIGTERM ends the program through EndProgram.
+bool terminationSignalsEndTheProgram();

@@ -1002,7 +1002,7 @@ void Tfrmkart::pictureFromFile(const QString& path)
 {
     QString file = path;
     if (file.isEmpty())
-        file = QFileDialog::getOpenFileName(this, QStringLiteral("Resim Seç"), QString(),
+        file = QFileDialog::getOpenFileName(this, QStringLiteral("Resim Seç"), paths::dialogFolder(),
                                             QStringLiteral("Resimler (*.jpg *.jpeg *.JPG *.JPEG *.bmp *.BMP)"));
     if (file.isEmpty()) return;
     const QString suffix = QFileInfo(file).suffix().toLower();

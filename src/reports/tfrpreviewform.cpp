@@ -1,5 +1,6 @@
 #include "reports/tfrpreviewform.h"
 
+#include "data/paths.h"
 #include "data/messages.h"
 
 #include <QFile>
@@ -37,7 +38,7 @@ PrintDialogFunction& printDialogHook()
 
 std::optional<SaveChoice> realSaveDialog(QWidget* parent, const QStringList& filters, int preselected)
 {
-    QFileDialog dlg(parent, QStringLiteral("Raporu Kaydet"));
+    QFileDialog dlg(parent, QStringLiteral("Raporu Kaydet"), paths::dialogFolder());
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilters(filters);

@@ -556,7 +556,7 @@ void Tfrmkoop::logoEkle(const QString& chosen)
 {
     QString file = chosen;
     if (file.isEmpty())
-        file = QFileDialog::getOpenFileName(this, QStringLiteral("Resim Seç"), QString(),
+        file = QFileDialog::getOpenFileName(this, QStringLiteral("Resim Seç"), paths::dialogFolder(),
                                             QStringLiteral("Resim Seç JPG (*.jpg);;Resim Seç BMP (*.bmp)"));
     if (file.isEmpty()) return;
     QByteArray bytes;

@@ -1,5 +1,6 @@
 #include "settings/tfrmpersonel.h"
 
+#include "data/paths.h"
 #include "data/messages.h"
 #include "data/secrets.h"
 #include "data/tdm.h"
@@ -102,7 +103,7 @@ Tfrmpersonel::Tfrmpersonel(QWidget* parent) : QDialog(parent)
     picture_->setAlignment(Qt::AlignCenter);
     picture_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto pickPicture = [this] {
-        const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Resim Ekle"), QString(),
+        const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Resim Ekle"), paths::dialogFolder(),
                                                        QStringLiteral("Bitmaps (*.bmp)"));
         if (!f.isEmpty()) resimEkle(f);
     };

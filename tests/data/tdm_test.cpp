@@ -1,15 +1,31 @@
 #include "data/config.h"
 #include "data/database.h"
+#include "data/messages.h"
+#include "data/paths.h"
+#include "data/programend.h"
 #include "data/tdm.h"
 #include "testdatabase.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <csignal>
+#include <unistd.h>
+#include <optional>
 
 using testing_support::TempDatabase;
 using testing_support::TempEnvironment;
@@ -229,4 +245,103 @@ TEST_F(TdmTest, AStatementOnAClosedConnectionFailsWithAReason)
         EXPECT_FALSE(QString::fromUtf8(e.what()).trimmed().isEmpty());
     }
     dm->open(dbPath(), false);
+}
+
+TEST_F(TdmTest, SecondCopyOnTheSameDatabaseIsToldInTurkishThatTheProgramIsAlreadyOpen)
+{
+    dm->close();
+    // Another installation (here Firebird's own isql) holds the database open embedded.
+    QProcess other;
+    other.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), dbPath()});
+    ASSERT_TRUE(other.waitForStarted(10000));
+    other.write("SELECT 'acik' FROM RDB$DATABASE;\n");
+    for (int i = 0; i < 100 && !other.readAllStandardOutput().contains("acik"); ++i) other.waitForReadyRead(100);
+    QString text;
+    try {
+        dm->open(dbPath(), false);
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    }
+    other.write("QUIT;\n");
+    other.closeWriteChannel();
+    other.waitForFinished(10000);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Program bu veritabanında zaten açık"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("engine instance"))) << text.toStdString();
+    if (!dm->isOpen()) dm->open(dbPath(), false);
+}
+
+class DataRootTest : public TempEnvironment {};
+
+TEST_F(DataRootTest, StartMakesTheFoldersTheProgramKeepsAndDialogsOpenThere)
+{
+    ASSERT_TRUE(paths::makeDataFolders());
+    for (const QString& folder : {QStringLiteral("FOTOGRAFLAR"), QStringLiteral("EMAIL"), QStringLiteral("Yedek"),
+                                  QStringLiteral("Kimlik Kartları")})
+        EXPECT_TRUE(QFileInfo(paths::dataRoot() + QLatin1Char('/') + folder).isDir()) << folder.toStdString();
+    EXPECT_EQ(paths::dialogFolder(), paths::dataRoot());
+    // A data root that is not there yet: the user's home, never the working folder.
+    Config::instance().set(QStringLiteral("paths/dataRoot"), root() + QStringLiteral("/yok"));
+    EXPECT_EQ(paths::dialogFolder(), QDir::homePath());
+}
+
+TEST(QtTurkish, StandardButtonsAndDialogsSpeakTurkish)
+{
+    QTranslator* turkish = msg::installQtTurkish();
+    ASSERT_NE(turkish, nullptr) << "qt6-translations-l10n is not installed";
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    const QString cancel = box.button(QDialogButtonBox::Cancel)->text();
+    const QString yes = box.button(QDialogButtonBox::Yes)->text();
+    QCoreApplication::removeTranslator(turkish);
+    delete turkish;
+    EXPECT_EQ(cancel, QStringLiteral("İptal"));
+    EXPECT_EQ(yes, QStringLiteral("&Evet"));
+}
+
+TEST(TerminationSignal, EndsTheProgramAsCikisDoes)
+{
+    std::optional<int> ended;
+    setProgramEndHandler([&ended](int code) { ended = code; });
+    endProgramOnTerminationSignals();
+    ::raise(SIGTERM);
+    for (int i = 0; i < 100 && !ended; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    setProgramEndHandler({});
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(*ended, 0);
+}
+
+// The child half of the next test: a program with a pending change that gets SIGTERM. It runs
+// only when the next test starts it.
+TEST(TerminationSignalChild, PendingChangeThenSigterm)
+{
+    const QByteArray db = qgetenv("KIRU_SIGTERM_DB");
+    if (db.isEmpty()) GTEST_SKIP() << "started by TerminationSignal.CommitsBeforeTheProgramEnds";
+    // As the program does: the signals first, then the database (which loads the engine).
+    endProgramOnTerminationSignals();
+    Tdm module;
+    dm = &module;
+    module.open(QString::fromLocal8Bit(db), false);
+    if (!terminationSignalsEndTheProgram()) std::_Exit(5);
+    module.exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (77, 'bekleyen')");
+    ::kill(::getpid(), SIGTERM);
+    QTimer::singleShot(10000, [] { std::_Exit(3); });
+    QCoreApplication::exec();
+    std::_Exit(4);
+}
+
+TEST_F(TdmTest, TerminationSignalCommitsBeforeTheProgramEnds)
+{
+    dm->close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KIRU_SIGTERM_DB"), dbPath());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TerminationSignalChild.*")});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    dm->open(dbPath(), false);
+    EXPECT_EQ(dm->scalar("SELECT AD FROM PERSONEL WHERE SIRA = 77").toString(), QStringLiteral("bekleyen"));
 }

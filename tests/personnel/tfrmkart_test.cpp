@@ -246,3 +246,9 @@ TEST_F(TfrmkartTest, ScannerAndEmptyClipboardAnswerWithTheirMessages)
     screen.clearPicture();
     EXPECT_TRUE(screen.photo()->image().isNull());
 }
+
+TEST_F(TfrmkartTest, PictureFileDialogOpensInTheDataRoot)
+{
+    Tfrmkart f;
+    EXPECT_EQ(testing_support::fileDialogFolder([&] { f.pictureFromFile(); }), QDir(paths::dataRoot()).absolutePath());
+}

@@ -1,6 +1,7 @@
 #include "reports/tfrpreviewform.h"
 #include "reportsample.h"
 #include "testdatabase.h"
+#include "data/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -263,4 +264,12 @@ TEST_F(ReportPreviewTest, UnreadableReportFileIsSaid)
     EXPECT_FALSE(showReportFile(nullptr, bad));
     ASSERT_EQ(messages().texts.size(), 1);
     EXPECT_EQ(messages().texts[0], QStringLiteral("Dosya bir rapor dosyası değil."));
+}
+
+TEST_F(ReportPreviewTest, SaveDialogOpensInTheDataRoot)
+{
+    setSaveDialog({});
+    TfrPreviewForm form(report_sample::overtimeReport(1, 3));
+    EXPECT_EQ(testing_support::fileDialogFolder([&] { form.quickExport(std::nullopt); }),
+              QDir(paths::dataRoot()).absolutePath());
 }

@@ -6,6 +6,7 @@
 #include "testdatabase.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -245,3 +246,9 @@ TEST_F(KoopTest, JpegLogoBecomesABitmapAndOtherFilesAreKeptAsTheyAre)
 }
 
 } // namespace
+
+TEST_F(KoopTest, LogoFileDialogOpensInTheDataRoot)
+{
+    Tfrmkoop f;
+    EXPECT_EQ(testing_support::fileDialogFolder([&] { f.logoEkle(); }), QDir(paths::dataRoot()).absolutePath());
+}

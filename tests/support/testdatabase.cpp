@@ -3,7 +3,10 @@
 #include "data/config.h"
 #include "data/database.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QFileDialog>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -56,6 +59,23 @@ void TempEnvironment::TearDown()
     msg::setHandler({});
     msg::setTextHandler({});
     dir_.reset();
+}
+
+QString fileDialogFolder(const std::function<void()>& open)
+{
+    QString folder;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                folder = d->directory().absolutePath();
+                d->reject();
+            }
+    });
+    poll.start();
+    open();
+    return folder;
 }
 
 void makeFreshDatabase(const QString& path)

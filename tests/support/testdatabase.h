@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace testing_support {
@@ -45,6 +46,10 @@ protected:
     std::unique_ptr<Tdm> tdm_;
     QString dbPath_;
 };
+
+// Runs open(), which is to show a file dialog, and returns the folder that dialog opened in;
+// the dialog is cancelled. Empty when no file dialog appeared.
+QString fileDialogFolder(const std::function<void()>& open);
 
 // Copies the template database (created once per test program) to path.
 void makeFreshDatabase(const QString& path);

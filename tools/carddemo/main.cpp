@@ -10,6 +10,7 @@
 #include "personnel/personnelscreens.h"
 #include "reports/reportrenderer.h"
 #include "timekeeping/timekeepingscreens.h"
+#include "programargs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,11 +79,14 @@ void sampleData()
 
 int main(int argc, char** argv)
 {
+    ProgramArgs args(QStringLiteral("Opens the personnel card screen on a temporary database, with nobody signed in."));
+    args.flag(QStringLiteral("sample"), QStringLiteral("A few cards with photos, movements and plan rows."))
+        .option(QStringLiteral("shots"), QStringLiteral("DIR"), QStringLiteral("The sample, and a picture of every page saved into DIR."));
+    args.parse(argc, argv);
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const bool shots = args.contains("--shots");
-    const bool sample = shots || args.contains("--sample");
-    const QString shotDir = shots && args.indexOf("--shots") + 1 < args.size() ? args[args.indexOf("--shots") + 1] : QString();
+    const bool shots = args.isSet(QStringLiteral("shots"));
+    const bool sample = shots || args.isSet(QStringLiteral("sample"));
+    const QString shotDir = args.value(QStringLiteral("shots"));
 
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));

@@ -22,6 +22,8 @@
 #include "devices/simulatedterminals.h"
 #include "mainwindow/pollerlink.h"
 #include "mainwindow/tfrmmain.h"
+#include "programargs.h"
+#include "data/programend.h"
 
 #include <QApplication>
 #include <QAction>
@@ -211,33 +213,49 @@ std::vector<sim::Terminal*> placeLiveTerminals()
 
 int main(int argc, char** argv)
 {
+    ProgramArgs args(QStringLiteral(
+        "Shows the main window over a temporary database with sample cards, terminals and movements,\n"
+        "without the sign-in window."));
+    args.option(QStringLiteral("quit-after"), QStringLiteral("MS"), QStringLiteral("Quit after MS milliseconds."))
+        .option(QStringLiteral("shot"), QStringLiteral("FILE.png"), QStringLiteral("Save the window just before quitting."))
+        .option(QStringLiteral("menu"), QStringLiteral("CAPTION"), QStringLiteral("Run the menu command CAPTION after a moment."))
+        .flag(QStringLiteral("live"), QStringLiteral("Server installation with three simulated terminals and a pass every 2 s."))
+        .option(QStringLiteral("shot-after"), QStringLiteral("MS FILE.png"),
+                QStringLiteral("Save the window after MS milliseconds (may be repeated)."))
+        .option(QStringLiteral("shot-newest"), QStringLiteral("MS FILE.png"),
+                QStringLiteral("The same, with the live list on its newest row first."))
+        .flag(QStringLiteral("zkemu"), QStringLiteral("With --live: the two ZK terminals on terminal emulators (tools/zkemu) on loopback."))
+        .option(QStringLiteral("stop-emulator-after"), QStringLiteral("MS"), QStringLiteral("With --zkemu: stop the emulators after MS milliseconds."));
+    // --shot-after and --shot-newest take two values: they are joined into one for the parser.
+    QStringList given;
+    for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i + 2 < given.size(); ++i)
+        if (given[i] == QLatin1String("--shot-after") || given[i] == QLatin1String("--shot-newest")) {
+            given[i + 1] += QLatin1Char('\n') + given[i + 2];
+            given.removeAt(i + 2);
+        }
+    args.parse(given);
     QApplication app(argc, argv);
-    int quitAfter = 0;
-    bool live = false;
-    QString shot, menu;
+    endProgramOnTerminationSignals();
+    const int quitAfter = args.number(QStringLiteral("quit-after"));
+    const bool live = args.isSet(QStringLiteral("live"));
+    const QString shot = args.value(QStringLiteral("shot"));
+    const QString menu = args.value(QStringLiteral("menu"));
     struct Shot {
         int after;
         QString file;
         bool newest;
     };
     std::vector<Shot> shotsAfter;
-    bool zkemu = false;
-    int stopEmulatorAfter = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--live") live = true;
-        if (QByteArray(argv[i]) == "--zkemu") zkemu = true;
-        if (QByteArray(argv[i]) == "--stop-emulator-after" && i + 1 < argc) stopEmulatorAfter = QByteArray(argv[i + 1]).toInt();
-    }
-    zkemu = zkemu && live;
-    for (int i = 1; i + 2 < argc; ++i)
-        if (QByteArray(argv[i]) == "--shot-after" || QByteArray(argv[i]) == "--shot-newest")
-            shotsAfter.push_back({QByteArray(argv[i + 1]).toInt(), QString::fromLocal8Bit(argv[i + 2]),
-                                  QByteArray(argv[i]) == "--shot-newest"});
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--quit-after") quitAfter = QByteArray(argv[i + 1]).toInt();
-        if (QByteArray(argv[i]) == "--shot") shot = QString::fromLocal8Bit(argv[i + 1]);
-        if (QByteArray(argv[i]) == "--menu") menu = QString::fromLocal8Bit(argv[i + 1]);
-    }
+    for (const char* name : {"shot-after", "shot-newest"})
+        for (const QString& v : args.values(QString::fromLatin1(name))) {
+            bool ok = false;
+            const int after = v.section(QLatin1Char('\n'), 0, 0).toInt(&ok);
+            if (!ok || !v.contains(QLatin1Char('\n'))) args.fail(QStringLiteral("--%1 needs MS and FILE.png").arg(QString::fromLatin1(name)));
+            shotsAfter.push_back({after, v.section(QLatin1Char('\n'), 1), QByteArray(name) == "shot-newest"});
+        }
+    const bool zkemu = live && args.isSet(QStringLiteral("zkemu"));
+    const int stopEmulatorAfter = args.number(QStringLiteral("stop-emulator-after"));
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
     Config& config = Config::instance();

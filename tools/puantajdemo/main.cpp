@@ -3,6 +3,7 @@
 // the operator access code), then a month of shift plans for every person. Each screen is
 // saved as a picture.   puantajdemo [picture folder] [persons]
 #include "data/config.h"
+#include "programargs.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/recordkit.h"
@@ -99,11 +100,18 @@ int count(const char* table) { return dm->scalar(QStringLiteral("SELECT COUNT(*)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    ProgramArgs args(QStringLiteral("Walks through the timekeeping definition screens on a database of its own and saves\n"
+                                    "each screen as a picture."));
+    args.argument(QStringLiteral("folder"), QStringLiteral("Where the pictures go (default /tmp/puantajdemo)."))
+        .argument(QStringLiteral("persons"), QStringLiteral("Persons planned for a month (default 60)."));
+    args.parse(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir temp;
-    shots = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/puantajdemo");
-    const int persons = argc > 2 ? atoi(argv[2]) : 60;
+    shots = args.argumentAt(0, QStringLiteral("/tmp/puantajdemo"));
+    bool personsOk = false;
+    const int persons = args.argumentAt(1, QStringLiteral("60")).toInt(&personsOk);
+    if (!personsOk || persons < 1) args.fail(QStringLiteral("persons must be a whole number above 0"));
     QDir().mkpath(shots);
     const QString root = temp.path();
     QDir().mkpath(root + "/config");

@@ -4,6 +4,7 @@
 #include "reports/reportexport.h"
 #include "reports/reportrenderer.h"
 #include "reports/tfrpreviewform.h"
+#include "programargs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,14 +85,19 @@ static void writeAll(const ReportDocument& doc, const QString& dir, const QStrin
 
 int main(int argc, char** argv)
 {
+    ProgramArgs args(QStringLiteral("Renders the sample report, a receipt and an ID card to PNG at 100 % and 200 %, to PDF\n"
+                                    "and to every export format."));
+    args.flag(QStringLiteral("show"), QStringLiteral("Open the sample in the preview instead."))
+        .argument(QStringLiteral("folder"), QStringLiteral("Where the files go (default /tmp/reportdemo)."));
+    args.parse(argc, argv);
     QApplication app(argc, argv);
-    if (argc > 1 && QByteArray(argv[1]) == "--show") {
+    if (args.isSet(QStringLiteral("show"))) {
         // The preview as a person sees it.
         ReportDocument sample = report_sample::overtimeReport(4, 23);
         showReport(nullptr, sample);
         return 0;
     }
-    QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/reportdemo");
+    QString dir = args.argumentAt(0, QStringLiteral("/tmp/reportdemo"));
     QDir().mkpath(dir);
     ReportDocument sample = report_sample::overtimeReport(4, 23);
     writeAll(sample, dir, QStringLiteral("ornek"));

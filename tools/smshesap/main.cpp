@@ -3,6 +3,7 @@
 #include "data/config.h"
 #include "data/tdm.h"
 #include "messaging/tfrmsmshesaptanim.h"
+#include "programargs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,9 +11,12 @@
 
 int main(int argc, char** argv)
 {
+    ProgramArgs args(QStringLiteral("Opens the SMS account screen on a database of its own."));
+    args.argument(QStringLiteral("folder"), QStringLiteral("Where the database goes (a temporary folder when none is given)."));
+    args.parse(argc, argv);
     QApplication app(argc, argv);
     QTemporaryDir temp;
-    const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
+    const QString root = args.argumentAt(0, temp.path());
     QDir().mkpath(root + "/config");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
     Config& c = Config::instance();

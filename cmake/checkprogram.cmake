@@ -1,0 +1,33 @@
+# Runs one program of bench/ or tools/ and checks how it ends (ctest runs this with cmake -P).
+#   -DPROGRAM=<path> -DARGS=<arg;arg> -DEXPECT=ok|refused -DOUTPUT=<regex that the output must hold>
+# "ok": status 0 and no "failed" in the output; "refused": a status other than 0.
+separate_arguments(arg_list UNIX_COMMAND "${ARGS}")
+set(home $ENV{TMPDIR})
+if(NOT home)
+  set(home /tmp)
+endif()
+string(RANDOM LENGTH 8 tag)
+set(scratch ${home}/kiru-check-${tag})
+file(MAKE_DIRECTORY ${scratch})
+# A program that writes a configuration or a data root writes it into the scratch folder.
+set(ENV{XDG_CONFIG_HOME} ${scratch}/config)
+set(ENV{XDG_RUNTIME_DIR} ${scratch}/runtime)
+set(ENV{HOME} ${scratch})
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND ${PROGRAM} ${arg_list} WORKING_DIRECTORY ${scratch}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)
+file(REMOVE_RECURSE ${scratch})
+message("${out}${err}")
+if(EXPECT STREQUAL "ok")
+  if(NOT rc STREQUAL "0")
+    message(FATAL_ERROR "${PROGRAM} ${ARGS} ended with ${rc}")
+  endif()
+  if("${out}${err}" MATCHES "failed")
+    message(FATAL_ERROR "${PROGRAM} ${ARGS} says something failed")
+  endif()
+elseif(rc STREQUAL "0")
+  message(FATAL_ERROR "${PROGRAM} ${ARGS} was not refused")
+endif()
+if(OUTPUT AND NOT "${out}${err}" MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "${PROGRAM} ${ARGS}: the output does not hold \"${OUTPUT}\"")
+endif()
