@@ -2,7 +2,8 @@
 // plans and leave, beside one bare UPDATE of every movement's person key; then the backup of
 // that database (Firebird's backup and restore of the open file) beside a plain copy of the
 // closed file.
-// Run by hand: bench_keyrepair [persons] [movements]
+// Run by hand: bench_keyrepair [--persons N] [--movements N]; --smoke runs it small.
+#include "programargs.h"
 #include "reportbenchdata.h"
 #include "settings/maintenance.h"
 #include "settings/tfrmkoopcopy.h"
@@ -13,26 +14,18 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::printf("usage: bench_keyrepair [persons] [movements]\n"
-                        "Times the card-key repair (default 2000 cards, 1000000 movements) beside a bare UPDATE of\n"
-                        "every movement, and the backup of the database beside a plain copy of the closed file.\n");
-            return 0;
-        }
-        if (argv[i][0] < '0' || argv[i][0] > '9') {
-            std::fprintf(stderr, "bench_keyrepair: unknown option %s (see --help)\n", argv[i]);
-            return 2;
-        }
-    }
+    ProgramArgs args(QStringLiteral("Times the card-key repair beside a bare UPDATE of every movement, and the backup of\n"
+                                    "the database beside a plain copy of the closed file."));
+    args.size(QStringLiteral("persons"), QStringLiteral("Cards with plans and leave"), 2000, 20)
+        .size(QStringLiteral("movements"), QStringLiteral("Movements in ISLEM"), 1000000, 2000);
+    args.parse(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int persons = argc > 1 ? atoi(argv[1]) : 2000;
-    const qint64 movements = argc > 2 ? atoll(argv[2]) : 1000000;
+    const int persons = int(args.size(QStringLiteral("persons")));
+    const qint64 movements = args.size(QStringLiteral("movements"));
     reportbench::BenchDatabase database;
     QElapsedTimer fillTimer;
     fillTimer.start();

@@ -2,6 +2,8 @@
 
 #include "data/timeutil.h"
 
+#include <algorithm>
+
 namespace daycalc {
 
 qint64 msOf(const QTime& t)
@@ -26,7 +28,7 @@ qint64 patternEndMs(const Pattern& p)
 
 bool Window::contains(const QTime& t) const
 {
-    if (!t.isValid()) return false;
+    if (!t.isValid() || !to.isValid()) return false;
     const qint64 v = msOf(t);
     return v >= msOf(from) && v <= msOf(to);
 }
@@ -73,15 +75,39 @@ Punch lastEntry(const std::vector<Movement>& moves, const QDate& day, const Wind
     return p;
 }
 
+// An exit of the day before the day's entry belongs to the night before.
+static bool closesTheNightBefore(const QTime& exit, const QTime& dayEntry)
+{
+    return dayEntry.isValid() && msOf(exit) < msOf(dayEntry);
+}
+
+Window nextMorningWindow(const Window& base, const std::optional<Pattern>& plan, const std::vector<Movement>& moves,
+                         const QDate& day)
+{
+    Window w = base;
+    if (plan && patternEndMs(*plan) > msPerDay) {
+        const qint64 bound = std::min<qint64>(patternEndMs(*plan) - msPerDay + kNightExitAllowanceMs, msPerDay - 1000);
+        if (bound > msOf(w.to)) w.to = QTime::fromMSecsSinceStartOfDay(int(bound));
+    }
+    const Punch nextEntry = firstEntry(moves, day.addDays(1), Window{QTime(0, 0), QTime(23, 59, 59)});
+    if (nextEntry.present() && msOf(nextEntry.time) <= msOf(w.to)) {
+        const qint64 before = msOf(nextEntry.time) - 1000;
+        // An empty window when the next day's first entry comes before the window opens.
+        w.to = before < msOf(w.from) ? QTime() : QTime::fromMSecsSinceStartOfDay(int(before));
+    }
+    return w;
+}
+
 Punch dailyExit(const std::vector<Movement>& moves, const QDate& day, const Window& sameDay,
-                const Window& nextMorning, const QString& terminal)
+                const Window& nextMorning, const QString& terminal, const QTime& dayEntry)
 {
     Punch p;
     const QDate next = day.addDays(1);
     for (const Movement& m : moves) {
         if (!m.exitTime.isValid() || !terminalMatches(m, terminal)) continue;
         Punch c;
-        if (m.date == day && sameDay.contains(m.exitTime)) c = {m.exitTime, false, m.terminal};
+        if (m.date == day && sameDay.contains(m.exitTime) && !closesTheNightBefore(m.exitTime, dayEntry))
+            c = {m.exitTime, false, m.terminal};
         else if (m.date == next && nextMorning.contains(m.exitTime)) c = {m.exitTime, true, m.terminal};
         else continue;
         if (!p.present() || c.ms() >= p.ms()) p = c;
@@ -90,11 +116,11 @@ Punch dailyExit(const std::vector<Movement>& moves, const QDate& day, const Wind
 }
 
 Punch monthlyExit(const std::vector<Movement>& moves, const QDate& day, const Window& w,
-                  const Window& nextMorning, bool cameIn)
+                  const Window& nextMorning, bool cameIn, const QTime& dayEntry)
 {
     Punch p;
     for (const Movement& m : moves) {
-        if (m.date != day || !w.contains(m.exitTime)) continue;
+        if (m.date != day || !w.contains(m.exitTime) || closesTheNightBefore(m.exitTime, dayEntry)) continue;
         if (!p.present() || m.exitTime > p.time) p = {m.exitTime, false, m.terminal};
     }
     if (p.present() || !cameIn) return p;
@@ -272,7 +298,8 @@ DailyRow dailyRow(const std::vector<Movement>& moves, const DayContext& ctx, con
     row.plan = ctx.plan;
     row.entry = firstEntry(moves, ctx.day, w.entry, w.terminal);
     row.lastEntry = lastEntry(moves, ctx.day, w.entry, w.terminal).time;
-    row.exit = dailyExit(moves, ctx.day, Window{w.exitFrom, QTime(23, 59)}, kNextMorningDaily, w.terminal);
+    row.exit = dailyExit(moves, ctx.day, Window{w.exitFrom, QTime(23, 59)},
+                         nextMorningWindow(kNextMorningDaily, ctx.plan, moves, ctx.day), w.terminal, row.entry.time);
     row.lunchLeave = lunchLeave(moves, ctx.day);
     row.lunchReturn = lunchReturn(moves, ctx.day);
     // Outside when the exit is not earlier than the last entry (both absent count as 00:00).
@@ -290,7 +317,8 @@ MonthlyRow monthlyRow(const std::vector<Movement>& moves, const DayContext& ctx,
     MonthlyRow row;
     row.plan = ctx.plan;
     row.entry = firstEntry(moves, ctx.day, entryWindow);
-    row.exit = monthlyExit(moves, ctx.day, entryWindow, kNextMorningMonthly, row.entry.present());
+    row.exit = monthlyExit(moves, ctx.day, entryWindow, nextMorningWindow(kNextMorningMonthly, ctx.plan, moves, ctx.day),
+                           row.entry.present(), row.entry.time);
     row.came = row.entry.present();
     row.mark = row.came ? QStringLiteral("G") : QStringLiteral("Y");
     row.status = row.came ? QStringLiteral("Geldi") : QStringLiteral("Gelmedi");

@@ -85,12 +85,23 @@ Punch lastEntry(const std::vector<Movement>& moves, const QDate& day, const Wind
                 const QString& terminal = {});
 // The daily report's exit: of the exits of the day within sameDay and those of the next day
 // within nextMorning, the last by date and time, so a next-morning exit wins over the day's.
+// An exit of the day earlier than the day's entry (dayEntry) closes the night before and is
+// never the day's exit.
 Punch dailyExit(const std::vector<Movement>& moves, const QDate& day, const Window& sameDay,
-                const Window& nextMorning, const QString& terminal = {});
-// The monthly report's exit: the latest exit of the day within the window; only when there is
-// none and the person came, the earliest exit of the next day within nextMorning.
+                const Window& nextMorning, const QString& terminal = {}, const QTime& dayEntry = {});
+// The monthly report's exit: the latest exit of the day within the window (not earlier than
+// dayEntry); only when there is none and the person came, the earliest exit of the next day
+// within nextMorning.
 Punch monthlyExit(const std::vector<Movement>& moves, const QDate& day, const Window& w,
-                  const Window& nextMorning, bool cameIn);
+                  const Window& nextMorning, bool cameIn, const QTime& dayEntry = {});
+// How long after its end a pattern that ends the next morning may still be left: the next
+// morning's exit of a night worker is looked for up to the pattern's end plus this.
+constexpr qint64 kNightExitAllowanceMs = 4 * 3600000;
+// The window of the next morning in which the day's exit is looked for: the report's own window
+// (base), reaching for a pattern that ends the next day to its end plus the allowance, and always
+// ending before the person's first entry of the next day, which starts that day's own stay.
+Window nextMorningWindow(const Window& base, const std::optional<Pattern>& plan, const std::vector<Movement>& moves,
+                         const QDate& day);
 // Lunch leave: the earliest exit of the day between 11:50:00 and 13:40:00.
 QTime lunchLeave(const std::vector<Movement>& moves, const QDate& day);
 // Lunch return: the latest entry of the day between 12:00:00 and 13:40:00.

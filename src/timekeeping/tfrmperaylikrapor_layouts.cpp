@@ -2,6 +2,7 @@
 
 #include "timekeeping/tfrmperharrapor_layouts.h"
 
+#include <QSet>
 #include <QVariant>
 
 #include <functional>
@@ -216,6 +217,14 @@ ReportLayout baseLayout()
     return l;
 }
 
+// The persons of the rows: a person has one row per day of the range.
+qsizetype personCount(const std::vector<QSqlRecord>& rows)
+{
+    QSet<QString> persons;
+    for (const QSqlRecord& r : rows) persons.insert(recordValue(r, "PERSIRA").toString());
+    return persons.size();
+}
+
 ReportDocument rowsDocument(int kind, const std::vector<QSqlRecord>& rows)
 {
     const KindSpec k = specOf(kind);
@@ -245,7 +254,7 @@ ReportDocument rowsDocument(int kind, const std::vector<QSqlRecord>& rows)
         for (const ColumnSpec& c : k.columns) values << (c.value ? c.value(r) : QVariant());
         doc.addRow(values);
     }
-    if (k.personCount || kind == 1 || kind >= 8) doc.summaryLines << QStringLiteral("Personel Sayısı : %1").arg(rows.size());
+    if (k.personCount || kind == 1 || kind >= 8) doc.summaryLines << QStringLiteral("Personel Sayısı : %1").arg(personCount(rows));
     return doc;
 }
 

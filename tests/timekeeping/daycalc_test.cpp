@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace daycalc;
 
 namespace {
@@ -254,18 +256,71 @@ TEST(DailyRow, StatusLeaveInsideOutsideAndSalary)
     EXPECT_EQ(r.monthlyWage, 25000.0);
 }
 
-TEST(DailyRow, NightEntryWithAnExitPastTheMorningWindowHasNoExit)
+TEST(DailyRow, NightEntryWithAnExitJustAfterTheShiftEndTakesThatExit)
 {
-    // 21:55 in, 06:05 out the next morning: the exit window ends at 06:00, so no exit is taken
-    // and no worked time or overtime is written.
+    // 21:55 in, 06:05 out the next morning on a 22:00-06:00 pattern: the exit belongs to the night.
     DayContext ctx;
     ctx.day = kWednesday;
     ctx.plan = nightShift();
     const DailyRow r = dailyRow({in(kWednesday, "21:55"), out(kWednesday.addDays(1), "06:05")}, ctx, DailyWindows{});
-    EXPECT_FALSE(r.exit.present());
-    EXPECT_EQ(r.figures.workedText, "");
-    EXPECT_EQ(r.figures.overtimeText, "");
+    EXPECT_EQ(r.exit.time, QTime(6, 5));
+    EXPECT_TRUE(r.exit.nextDay);
+    EXPECT_EQ(r.figures.workedMinutes, 490);
+    EXPECT_EQ(r.figures.workedText, "8 saat 10 dk");
+    EXPECT_EQ(r.figures.overtimeText, "0 saat 10 dk");
     EXPECT_EQ(r.status, "Geldi");
+}
+
+// Night workers: the exit of the next morning belongs to the night it closes, up to the
+// pattern's end plus the allowance and never past the next day's own first entry; the morning
+// exit of the night before is never the day's exit. Daily and monthly alike.
+TEST(NightWorkers, NextMorningExitBelongsToTheNightItCloses)
+{
+    Pattern night = nightShift();
+    night.end = QTime(6, 30);
+    const QDate d1 = kWednesday, d2 = d1.addDays(1), d3 = d1.addDays(2), d4 = d1.addDays(3);
+    const std::vector<Movement> threeNights = {in(d1, "22:00"), out(d2, "06:30"), in(d2, "22:00"),
+                                               out(d3, "06:30"), in(d3, "22:00"), out(d4, "06:30")};
+    struct Case {
+        const char* name;
+        Pattern plan;
+        std::vector<Movement> moves;
+        QDate day;
+        std::optional<int> minutes;   // worked minutes, daily and monthly
+        const char* exit;
+        bool nextDay;
+    };
+    const Case cases[] = {
+        {"entry 21:55, exit 06:05 the next morning", nightShift(), {in(d1, "21:55"), out(d2, "06:05")}, d1, 490, "06:05", true},
+        {"22:00-06:30, night 1", night, threeNights, d1, 510, "06:30", true},
+        {"22:00-06:30, night 2", night, threeNights, d2, 510, "06:30", true},
+        {"22:00-06:30, night 3", night, threeNights, d3, 510, "06:30", true},
+        {"day worker whose next day starts at 05:00 keeps the day's exit", dayShift(),
+         {in(d1, "08:00"), out(d1, "16:00"), in(d2, "05:00"), out(d2, "05:40")}, d1, 480, "16:00", false},
+        {"day worker without an exit does not get the next day's stay", dayShift(),
+         {in(d1, "08:00"), in(d2, "05:00"), out(d2, "05:40")}, d1, std::nullopt, nullptr, false},
+        {"night worker leaving past the allowance has no exit", night, {in(d1, "22:00"), out(d2, "10:31")}, d1,
+         std::nullopt, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DayContext ctx;
+        ctx.day = c.day;
+        ctx.plan = c.plan;
+        const DailyRow daily = dailyRow(c.moves, ctx, DailyWindows{});
+        const MonthlyRow monthly = monthlyRow(c.moves, ctx, Window{QTime(6, 0), QTime(23, 59)});
+        for (const auto& [report, exit, minutes] :
+             {std::tuple{"daily", daily.exit, daily.figures.workedMinutes},
+              std::tuple{"monthly", monthly.exit, monthly.figures.workedMinutes}}) {
+            SCOPED_TRACE(report);
+            EXPECT_EQ(exit.present(), c.exit != nullptr);
+            if (c.exit) {
+                EXPECT_EQ(exit.time, t(c.exit));
+                EXPECT_EQ(exit.nextDay, c.nextDay);
+            }
+            EXPECT_EQ(minutes, c.minutes);
+        }
+    }
 }
 
 // The monthly figures: overtime after the shift end only, the plain stay, the Sunday rule and
