@@ -1,7 +1,8 @@
 // Daily roll call benchmark: 1,000,000 movements in ISLEM, 2,000 active cards with fixed
 // times and leave; the roll call's run for one day to every status row committed (and the
 // entry list read back and laid out), beside one plain SELECT of that day's movements.
-// Run by hand: bench_rollcall [persons] [movements]   (bench_rollcall 50 2000 as a smoke test)
+// Run by hand: bench_rollcall [--persons N] [--movements N]; --smoke runs it small.
+#include "programargs.h"
 #include "reportbenchdata.h"
 #include "forms/recordkit.h"
 #include "timekeeping/rollcallrun.h"
@@ -41,16 +42,15 @@ double plainDaySelectMs(const QDate& day, qint64* count)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::printf("usage: bench_rollcall [persons=2000] [movements=1000000]\n"
-                    "Fills a temporary database, runs the daily roll call for one day three times and\n"
-                    "prints the best time beside one plain SELECT of the day's movements.\n");
-        return 0;
-    }
+    ProgramArgs args(QStringLiteral("Fills a temporary database, runs the daily roll call for one day three times and\n"
+                                    "prints the best time beside one plain SELECT of the day's movements."));
+    args.size(QStringLiteral("persons"), QStringLiteral("Active cards with fixed times and leave"), 2000, 50)
+        .size(QStringLiteral("movements"), QStringLiteral("Movements in ISLEM"), 1000000, 2000);
+    args.parse(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int persons = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
-    const qint64 movements = argc > 2 ? std::max<qint64>(2, atoll(argv[2])) : 1000000;
+    const int persons = int(args.size(QStringLiteral("persons")));
+    const qint64 movements = std::max<qint64>(2, args.size(QStringLiteral("movements")));
     reportbench::BenchDatabase database;
 
     QElapsedTimer fillTimer;

@@ -77,16 +77,19 @@ int main(int argc, char** argv)
     p.setApplicationDescription(QStringLiteral("Downloads pass records from the ZK terminal emulator over loopback TCP and "
                                                "writes them as movements, beside the in-process simulated terminal."));
     p.addHelpOption();
-    const QCommandLineOption records("records", "Pass records on the terminal (default 10000).", "N", "10000");
-    const QCommandLineOption users("users", "Persons the passes belong to (default 500).", "N", "500");
+    const QCommandLineOption records("records", "Pass records on the terminal (default 10000, 100 with --smoke).", "N");
+    const QCommandLineOption users("users", "Persons the passes belong to (default 500, 10 with --smoke).", "N");
     const QCommandLineOption emulator("zkemu", "The emulator program.", "PATH", QStringLiteral(KIRU_ZKEMU));
+    const QCommandLineOption smoke("smoke", "Run once at the small sizes (the test suite does).");
     p.addOption(records);
     p.addOption(users);
     p.addOption(emulator);
+    p.addOption(smoke);
     p.process(app);
     Setup s;
-    s.records = std::max(1, p.value(records).toInt());
-    s.users = std::clamp(p.value(users).toInt(), 1, s.records);
+    const bool small = p.isSet(smoke);
+    s.records = std::max(1, p.isSet(records) ? p.value(records).toInt() : small ? 100 : 10000);
+    s.users = std::clamp(p.isSet(users) ? p.value(users).toInt() : small ? 10 : 500, 1, s.records);
 
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));

@@ -5,6 +5,7 @@
 //                                the copy screen into <dir>
 //   terminaldemo --help          this text
 #include "data/config.h"
+#include "programargs.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "devices/simulatedterminals.h"
@@ -23,12 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-const char* kHelp =
-    "terminaldemo [--shots <dir>]\n"
-    "  Opens the terminal-to-terminal copy screen on a temporary database with three simulated\n"
-    "  terminals and four cards. With --shots, works the chooser, the card's terminal pages, the\n"
-    "  import and the copy screen once and saves a picture of each into <dir>.\n";
 
 void sampleData()
 {
@@ -74,15 +69,13 @@ void sampleData()
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]) == "--help") {
-            std::fputs(kHelp, stdout);
-            return 0;
-        }
+    ProgramArgs args(QStringLiteral("The terminal maintenance screens on a temporary database with simulated terminals\n"
+                                    "(the copy screen; three simulated terminals, four cards)."));
+    args.option(QStringLiteral("shots"), QStringLiteral("DIR"),
+                QStringLiteral("Run each screen once as a person would and save a picture of each into DIR."));
+    args.parse(argc, argv);
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int at = args.indexOf("--shots");
-    const QString shotDir = at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+    const QString shotDir = args.value(QStringLiteral("shots"));
 
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
