@@ -1,7 +1,8 @@
 // Bulk SMS benchmark: N persons (2,000 unless told) with a mobile number put on the SMS list
 // and every ticked row built and posted, one request after another, to the loopback gateway
 // fake; then the N request bodies built beside a plain loop that concatenates the same fixed
-// texts, and the ratio. Run by hand: bench_bulksms [persons]   (bench_bulksms --help)
+// texts, and the ratio. Run by hand: bench_bulksms [--persons N]; --smoke runs it small.
+#include "programargs.h"
 #include "data/config.h"
 #include "data/tdm.h"
 #include "fakegateway.h"
@@ -19,12 +20,11 @@
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-        std::puts("bench_bulksms [persons]\n  Posts one SMS per person (default 2000) from the SMS list to a loopback gateway fake,\n"
-                  "  then times building the request bodies beside a plain concatenation of the same texts.");
-        return 0;
-    }
-    const int persons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    ProgramArgs args(QStringLiteral("Posts one SMS per person from the SMS list to a loopback gateway fake, then times\n"
+                                    "building the request bodies beside a plain concatenation of the same texts."));
+    args.size(QStringLiteral("persons"), QStringLiteral("Persons on the SMS list"), 2000, 20);
+    args.parse(argc, argv);
+    const int persons = int(args.size(QStringLiteral("persons")));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;

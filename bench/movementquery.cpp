@@ -3,6 +3,7 @@
 // (today's movements), beside a plain SELECT FIRST 100 with the same filter and order; then the
 // same first page without the department index.
 //   bench_movementquery [movements] [persons]   (defaults 1000000 and 1000)
+#include "programargs.h"
 #include "reportbenchdata.h"
 #include "forms/keysetquery.h"
 #include "timekeeping/movementquery.h"
@@ -53,18 +54,16 @@ int plainFirstPage(const keyset::KeyedQuery& q)
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::printf("usage: bench_movementquery [movements] [persons]\n"
-                        "  Fills a fresh database with movements (default 1000000) of persons (default 1000) in ten\n"
-                        "  departments, then times the movement query's first page for one month and one department,\n"
-                        "  and on opening (today), beside a plain SELECT FIRST 100 with the same filter and order.\n");
-            return 0;
-        }
+    ProgramArgs args(QStringLiteral("Fills a fresh database with movements of persons in ten departments, then times the\n"
+                                    "movement query's first page for one month and one department, and on opening (today),\n"
+                                    "beside a plain SELECT FIRST 100 with the same filter and order."));
+    args.size(QStringLiteral("movements"), QStringLiteral("Movements in ISLEM"), 1000000, 2000)
+        .size(QStringLiteral("persons"), QStringLiteral("Persons the movements belong to"), 1000, 20);
+    args.parse(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 movements = argc > 1 ? atoll(argv[1]) : 1000000;
-    const int persons = argc > 2 ? atoi(argv[2]) : 1000;
+    const qint64 movements = args.size(QStringLiteral("movements"));
+    const int persons = int(args.size(QStringLiteral("persons")));
     reportbench::BenchDatabase database;
 
     QElapsedTimer fillTimer;

@@ -1,6 +1,6 @@
 # Runs one program of bench/ or tools/ and checks how it ends (ctest runs this with cmake -P).
 #   -DPROGRAM=<path> -DARGS=<arg;arg> -DEXPECT=ok|refused -DOUTPUT=<regex that the output must hold>
-# "ok": status 0 and no "failed" in the output; "refused": a status other than 0.
+# "ok": status 0 and no "failed" in the output (but "0 failed"); "refused": a status other than 0.
 separate_arguments(arg_list UNIX_COMMAND "${ARGS}")
 set(home $ENV{TMPDIR})
 if(NOT home)
@@ -22,7 +22,9 @@ if(EXPECT STREQUAL "ok")
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "${PROGRAM} ${ARGS} ended with ${rc}")
   endif()
-  if("${out}${err}" MATCHES "failed")
+  # "0 failed" is a count, not a failure.
+  string(REGEX REPLACE "(^|[^0-9])0 failed" "" said "${out}${err}")
+  if(said MATCHES "failed")
     message(FATAL_ERROR "${PROGRAM} ${ARGS} says something failed")
   endif()
 elseif(rc STREQUAL "0")

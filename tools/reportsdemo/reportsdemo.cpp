@@ -6,6 +6,7 @@
 //   reportsdemo [--help] FOLDER
 // Run it under a display, e.g. xvfb-run -a -s "-screen 0 1366x768x24" reportsdemo /tmp/shots
 
+#include "programargs.h"
 #include "data/config.h"
 #include "data/tdm.h"
 #include "forms/screenopeners.h"
@@ -188,22 +189,15 @@ private:
 
 int main(int argc, char** argv)
 {
-    QString folder;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::printf("usage: reportsdemo FOLDER\n"
-                        "  Fills a temporary database with a month of simulated movements, opens the hourly-wage\n"
-                        "  report, the monthly per-person detail, a grouped personnel list, the movement query and\n"
-                        "  the person movement report as a person would, presses \"Rapor Al\" and saves each screen\n"
-                        "  and its preview as PNG files in FOLDER. Needs a display (xvfb-run).\n");
-            return 0;
-        }
-        folder = QString::fromLocal8Bit(argv[i]);
-    }
-    if (folder.isEmpty()) {
-        std::fprintf(stderr, "reportsdemo: give the folder for the pictures (--help)\n");
-        return 2;
-    }
+    ProgramArgs args(QStringLiteral(
+        "Fills a temporary database with a month of simulated movements, opens the hourly-wage report, the\n"
+        "monthly per-person detail, a grouped personnel list, the movement query and the person movement\n"
+        "report as a person would, presses \"Rapor Al\" and saves each screen and its preview as PNG files\n"
+        "in FOLDER. Needs a display (xvfb-run)."));
+    args.argument(QStringLiteral("FOLDER"), QStringLiteral("Where the pictures go."));
+    args.parse(argc, argv);
+    const QString folder = args.argumentAt(0);
+    if (folder.isEmpty()) args.fail(QStringLiteral("give the folder for the pictures"));
     QApplication app(argc, argv);
     QDir().mkpath(folder);
     QTemporaryDir dir;

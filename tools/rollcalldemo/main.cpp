@@ -9,6 +9,7 @@
 // 1 s timer has mailed the day's list to the SMTP server on 127.0.0.1 (tools/smtpfake.py),
 // whose certificate --ca names.
 
+#include "programargs.h"
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/paths.h"
@@ -151,22 +152,18 @@ void rollCall(const QString& dir, const QString& name, const QString& status, co
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::printf("usage: rollcalldemo [--shots DIR] [--smtp-port N --ca FILE] [--wait SECONDS]\n"
-                        "The daily roll call over a day of simulated passes; with --smtp-port the day's list is\n"
-                        "mailed by the main window's timer a minute after start to the SMTP server on 127.0.0.1.\n");
-            return 0;
-        }
+    ProgramArgs args(QStringLiteral("The daily roll call over a day of simulated passes; with --smtp-port the day's list is\n"
+                                    "mailed by the main window's timer a minute after start to the SMTP server on 127.0.0.1."));
+    args.option(QStringLiteral("shots"), QStringLiteral("DIR"), QStringLiteral("Save pictures of the screens into DIR."))
+        .option(QStringLiteral("smtp-port"), QStringLiteral("N"), QStringLiteral("Port of the SMTP server on 127.0.0.1."))
+        .option(QStringLiteral("ca"), QStringLiteral("FILE"), QStringLiteral("The SMTP server's certificate (PEM)."))
+        .option(QStringLiteral("wait"), QStringLiteral("SECONDS"), QStringLiteral("How long to wait for the mail (default 150)."));
+    args.parse(argc, argv);
     QApplication app(argc, argv);
-    QString shots, ca;
-    int smtpPort = 0, wait = 150;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (!std::strcmp(argv[i], "--shots")) shots = QString::fromLocal8Bit(argv[i + 1]);
-        if (!std::strcmp(argv[i], "--smtp-port")) smtpPort = atoi(argv[i + 1]);
-        if (!std::strcmp(argv[i], "--ca")) ca = QString::fromLocal8Bit(argv[i + 1]);
-        if (!std::strcmp(argv[i], "--wait")) wait = atoi(argv[i + 1]);
-    }
+    const QString shots = args.value(QStringLiteral("shots"));
+    const QString ca = args.value(QStringLiteral("ca"));
+    const int smtpPort = args.number(QStringLiteral("smtp-port"));
+    const int wait = args.isSet(QStringLiteral("wait")) ? args.number(QStringLiteral("wait")) : 150;
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
     Config& config = Config::instance();
