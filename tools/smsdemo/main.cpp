@@ -5,6 +5,7 @@
 //                           e-mail screen once and saves a picture of each into <dir>
 //   smsdemo --help          this text
 #include "data/config.h"
+#include "programargs.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "messaging/smsaccount.h"
@@ -30,11 +31,6 @@
 
 namespace {
 
-const char* kHelp =
-    "smsdemo [--shots <dir>]\n"
-    "  Opens the bulk SMS screen on a temporary database with five students and a loopback gateway\n"
-    "  that answers every request. With --shots, sends from the single, bulk and absent-student SMS\n"
-    "  screens, prepares a bulk e-mail (not handed to a mail client) and saves a picture of each.\n";
 
 // A gateway on loopback that answers "OK" to every request.
 class Gateway : public QTcpServer {
@@ -121,15 +117,14 @@ void sampleData()
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]) == "--help") {
-            std::fputs(kHelp, stdout);
-            return 0;
-        }
+    ProgramArgs args(QStringLiteral("The SMS and e-mail screens on a temporary database with a few students and a loopback\n"
+                                    "gateway that answers every request (the bulk SMS screen)."));
+    args.option(QStringLiteral("shots"), QStringLiteral("DIR"),
+                QStringLiteral("Work the single, bulk and absent-student SMS screens and the bulk e-mail screen once\n"
+                               "and save a picture of each into DIR."));
+    args.parse(argc, argv);
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int at = args.indexOf("--shots");
-    const QString shotDir = at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+    const QString shotDir = args.value(QStringLiteral("shots"));
 
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
