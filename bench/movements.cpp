@@ -4,6 +4,7 @@
 // of today's movements.
 //   bench_movements [movements] [cards]   (default 1000000 and 2000)
 
+#include "programargs.h"
 #include "data/config.h"
 #include "data/tdm.h"
 #include "personnel/movementpages.h"
@@ -71,18 +72,16 @@ void fill(qint64 movements, int cards)
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("usage: bench_movements [movements] [cards]   (default 1000000 2000)\n"
-                        "Times the manual movement screen's opening, its search by date and the presence\n"
-                        "counts beside a bare SELECT FIRST 100 ... ORDER BY SIRAKOD DESC and a bare count\n"
-                        "of today's movements.\n");
-            return 0;
-        }
+    ProgramArgs args(QStringLiteral("Times the manual movement screen's opening, its search by date and the presence\n"
+                                    "counts beside a bare SELECT FIRST 100 ... ORDER BY SIRAKOD DESC and a bare count\n"
+                                    "of today's movements."));
+    args.size(QStringLiteral("movements"), QStringLiteral("Movements in ISLEM"), 1000000, 5000)
+        .size(QStringLiteral("cards"), QStringLiteral("Cards the movements belong to"), 2000, 200);
+    args.parse(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 total = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
-    const int cards = argc > 2 ? QByteArray(argv[2]).toInt() : 2000;
+    const qint64 total = args.size(QStringLiteral("movements"));
+    const int cards = int(args.size(QStringLiteral("cards")));
 
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));

@@ -32,6 +32,15 @@ for folder in ("tests", "tools", "bench", "src"):
             for m in re.finditer(r"add_test\(NAME \S+ COMMAND ([A-Za-z0-9_.-]+)", path.read_text(encoding="utf-8")):
                 programs.setdefault(m.group(1), str(path.relative_to(tree)))
 
+# Programs the build makes itself (benchmarks, tools, test programs) are no packages.
+built = {f"bench_{p.stem}" for p in (tree / "bench").glob("*.cpp")}
+built |= {p.name for p in (tree / "tools").iterdir() if p.is_dir()}
+for path in tree.rglob("CMakeLists.txt"):
+    built |= set(re.findall(r"add_executable\(([A-Za-z0-9_.-]+)", path.read_text(encoding="utf-8")))
+for name in list(programs):
+    if name in built or name.endswith("_tests"):
+        del programs[name]
+
 
 def owner(program):
     # The system folders, where Debian packages put programs (not a PATH of the own, e.g. pyenv).

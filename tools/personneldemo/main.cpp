@@ -4,6 +4,7 @@
 //   personneldemo <screen>           shows one screen (Tfrmperhareket, Tfrmkesinti, Tfrmprim,
 //                                    Tfrmperayril, Tfrmperbasla, Tfrmdurum)
 //   personneldemo --shots <dir>      a picture of every screen saved into <dir>
+#include "programargs.h"
 #include "data/config.h"
 #include "data/paths.h"
 #include "data/tdm.h"
@@ -104,20 +105,20 @@ Maker make()
 
 int main(int argc, char** argv)
 {
+    ProgramArgs args(QStringLiteral("Opens the personnel money, movement and status screens on a temporary database with a\n"
+                                    "few sample cards, movements and plans."));
+    args.argument(QStringLiteral("screen"), QStringLiteral("The screen to show (Tfrmperhareket, Tfrmkesinti, Tfrmprim, Tfrmperayril,\n"
+                                                           "Tfrmperbasla, Tfrmdurum)."))
+        .option(QStringLiteral("shots"), QStringLiteral("DIR"), QStringLiteral("Save a picture of every screen into DIR."));
+    args.parse(argc, argv);
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
     const std::map<QString, Maker> screens = {
         {"Tfrmperhareket", make<Tfrmperhareket>()}, {"Tfrmkesinti", make<Tfrmkesinti>()},
         {"Tfrmprim", make<Tfrmprim>()},             {"Tfrmperayril", make<Tfrmperayril>()},
         {"Tfrmperbasla", make<Tfrmperbasla>()},     {"Tfrmdurum", make<Tfrmdurum>()}};
-    if (args.size() < 2 || args.contains("--help")) {
-        std::printf("usage: personneldemo <screen> | --shots <dir>\nscreens:");
-        for (const auto& [name, _] : screens) std::printf(" %s", qPrintable(name));
-        std::printf("\n");
-        return 0;
-    }
-    const bool shots = args[1] == "--shots";
-    const QString shotDir = shots && args.size() > 2 ? args[2] : QStringLiteral("/tmp/personneldemo");
+    const bool shots = args.isSet(QStringLiteral("shots"));
+    const QString shotDir = shots ? args.value(QStringLiteral("shots")) : QStringLiteral("/tmp/personneldemo");
+    if (!shots && !screens.count(args.argumentAt(0))) args.fail(QStringLiteral("name a screen or give --shots DIR"));
 
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
@@ -134,9 +135,9 @@ int main(int argc, char** argv)
     }
     personnel::registerScreens();
     if (!shots) {
-        auto it = screens.find(args[1]);
+        auto it = screens.find(args.argumentAt(0));
         if (it == screens.end()) {
-            std::fprintf(stderr, "no screen %s\n", qPrintable(args[1]));
+            std::fprintf(stderr, "no screen %s\n", qPrintable(args.argumentAt(0)));
             return 1;
         }
         it->second()->exec();
