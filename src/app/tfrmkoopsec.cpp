@@ -1,5 +1,6 @@
 #include "app/tfrmkoopsec.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 
@@ -18,6 +19,7 @@ Tfrmkoopsec::Tfrmkoopsec(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Velmora Firma Seçimi"));
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(QStringLiteral("Firma Seçimi"));
+    captions::tag(heading, "label");
     QFont f = heading->font();
     f.setPointSize(f.pointSize() + 4);
     f.setBold(true);

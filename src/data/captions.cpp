@@ -65,8 +65,8 @@ QString tagOf(const QObject* o)
 }
 
 // Menu-bar and tool-bar actions: a submenu is a submenu caption, any other action a bar button
-// (a large one when tagged).
-void translateActions(const QList<QAction*>& actions)
+// (a large one when it or its bar is tagged "large").
+void translateActions(const QList<QAction*>& actions, bool largeBar = false)
 {
     for (QAction* a : actions) {
         if (a->isSeparator()) continue;
@@ -76,7 +76,9 @@ void translateActions(const QList<QAction*>& actions)
             translateActions(m->actions());
             continue;
         }
-        a->setText(translateCaption(tagOf(a) == QLatin1String("large") ? Kind::LargeButton : Kind::BarButton, a->text()));
+        const QString tag = tagOf(a);
+        const bool large = tag == QLatin1String("large") || (largeBar && tag != QLatin1String("bar"));
+        a->setText(translateCaption(large ? Kind::LargeButton : Kind::BarButton, a->text()));
     }
 }
 
@@ -122,7 +124,7 @@ void translateScreen(QWidget* screen)
         } else if (auto* bar = qobject_cast<QMenuBar*>(o)) {
             translateActions(bar->actions());
         } else if (auto* tools = qobject_cast<QToolBar*>(o)) {
-            translateActions(tools->actions());
+            translateActions(tools->actions(), tagOf(tools) == QLatin1String("large"));
         } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
             const QString t = tagOf(button);
             if (t == QLatin1String("large")) button->setText(translateCaption(Kind::LargeButton, button->text()));

@@ -37,7 +37,8 @@ QString translateCaption(Kind kind, const QString& text);
 // exactly "İngilizce" or exactly "Ingilizce".
 bool isEnglish(const QString& language);
 
-// The dynamic property that tags a control's caption kind: "label", "large" or "bar".
+// The dynamic property that tags a control's caption kind: "label", "large" or "bar". A tool
+// bar tagged "large" holds large bar buttons (an action of it tagged "bar" is a plain one).
 inline constexpr const char* kTagProperty = "captionKind";
 void tag(QWidget* control, const char* kind);
 

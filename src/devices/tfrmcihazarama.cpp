@@ -1,5 +1,6 @@
 #include "tfrmcihazarama.h"
 
+#include "data/captions.h"
 #include "data/tdm.h"
 
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ Tfrmcihazarama::Tfrmcihazarama(qint64 cardSira, QWidget* parent) : QDialog(paren
     resize(620, 420);
     auto* top = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     bar->addAction(QStringLiteral("Seçilen Cihazları Bu Kişiye Aktar"), this, [this] { transfer(); });
     bar->addAction(QStringLiteral("Kapat"), this, &QDialog::reject);
     top->addWidget(bar);

@@ -1,5 +1,6 @@
 #include "definitioneditor.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/recordkit.h"
@@ -26,6 +27,7 @@ Frame makeFrame(QDialog* screen, const QString& objectName, const QString& title
     screen->resize(size);
     auto* box = new QVBoxLayout(screen);
     auto* bar = new QToolBar(screen);
+    captions::tag(bar, "large");
     box->addWidget(bar);
     return {box, bar};
 }

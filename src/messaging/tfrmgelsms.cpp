@@ -1,6 +1,7 @@
 #include "tfrmgelsms.h"
 
 #include "absentstudents.h"
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/screenopeners.h"
@@ -44,6 +45,7 @@ Tfrmgelsms::Tfrmgelsms(QWidget* parent) : QDialog(parent)
     resize(1000, 620);
     auto* top = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     bar->addAction(QStringLiteral("Velisine SMS Gönder"), this, &Tfrmgelsms::send);
     bar->addAction(QStringLiteral("Tüm Öğrencileri Sil"), this, &Tfrmgelsms::removeAll);
     QAction* absentList = bar->addAction(QStringLiteral("Gelmeyen Öğrencilerin Listesi"), this, &Tfrmgelsms::openAbsentList);

@@ -1,5 +1,6 @@
 #include "tfrmmailsend.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "mailclient.h"
@@ -23,6 +24,7 @@ Tfrmmailsend::Tfrmmailsend(QWidget* parent) : QDialog(parent)
     resize(900, 600);
     auto* top = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     bar->addAction(QStringLiteral("Mail Gönder"), this, &Tfrmmailsend::send);
     bar->addAction(QStringLiteral("Personel Ekle"), this, qOverload<>(&Tfrmmailsend::addAddress));
     bar->addAction(QStringLiteral("Tüm Personelleri Ekle"), this, &Tfrmmailsend::addEveryone);

@@ -1,5 +1,6 @@
 #include "tfrmtoplusms.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "smsaccount.h"
@@ -23,6 +24,7 @@ Tfrmtoplusms::Tfrmtoplusms(QWidget* parent) : QDialog(parent)
     resize(1000, 620);
     auto* top = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     bar->addAction(QStringLiteral("Toplu Sms Gönder"), this, &Tfrmtoplusms::send);
     bar->addAction(QStringLiteral("Tüm Personellere Ekle"), this, &Tfrmtoplusms::addEveryone);
     bar->addAction(QStringLiteral("Tüm Personelleri Sil"), this, &Tfrmtoplusms::removeAll);

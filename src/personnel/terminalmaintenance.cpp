@@ -1,5 +1,6 @@
 #include "terminalmaintenance.h"
 
+#include "data/captions.h"
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/programend.h"
@@ -49,6 +50,7 @@ TerminalMaintenance::TerminalMaintenance(const Texts& texts, QWidget* parent) : 
     resize(640, 360);
     auto* top = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     bar->addAction(texts.command, this, &TerminalMaintenance::runCommand);
     bar->addAction(QStringLiteral("Kapat"), this, &QDialog::reject);
     // "Rapor Al" has no report behind it.

@@ -1,6 +1,7 @@
 #include "tfrmkart.h"
 
 #include "cardrules.h"
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/tdm.h"
@@ -167,11 +168,13 @@ void Tfrmkart::buildLayout()
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(4, 4, 4, 4);
     bar_ = new QToolBar(this);
+    captions::tag(bar_, "large");
     bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     box->addWidget(bar_);
 
     auto* head = new QHBoxLayout;
     heading_ = new QLabel(this);
+    captions::tag(heading_, "label");
     heading_->setObjectName(QStringLiteral("heading"));
     QFont f = heading_->font();
     f.setPointSize(f.pointSize() + 5);
@@ -507,6 +510,7 @@ QWidget* Tfrmkart::buildSalaryPage()
     auto* page = new QWidget(this);
     auto* box = new QVBoxLayout(page);
     auto* bar = new QToolBar(page);
+    captions::tag(bar, "large");
     bar->addAction(QStringLiteral("Yeni"), this, &Tfrmkart::salaryNew);
     bar->addAction(QStringLiteral("Sil"), this, &Tfrmkart::salaryDelete);
     bar->addAction(QStringLiteral("Kaydet"), this, &Tfrmkart::salarySave);
@@ -540,6 +544,7 @@ QWidget* Tfrmkart::buildPlanPage()
     auto* page = new QWidget(this);
     auto* box = new QVBoxLayout(page);
     auto* bar = new QToolBar(page);
+    captions::tag(bar, "large");
     bar->addAction(QStringLiteral("Yeni"), this, &Tfrmkart::planNew);
     bar->addAction(QStringLiteral("Kaydet"), this, &Tfrmkart::planSave);
     bar->addAction(QStringLiteral("Sil"), this, &Tfrmkart::planDelete);
@@ -695,6 +700,7 @@ void Tfrmkart::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (placed_) return;
     placed_ = true;
+    translateOnShow(this);
     // Showing sets the plan period to the current month again.
     const QDate today = QDate::currentDate();
     setPlanPeriod(QDate(today.year(), today.month(), 1), QDate(today.year(), today.month(), today.daysInMonth()));

@@ -57,6 +57,12 @@ Tfrmkartarama::Tfrmkartarama(QWidget* parent) : QDialog(parent)
     search_->setFocus();
 }
 
+void Tfrmkartarama::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    translateOnShow(this);
+}
+
 void Tfrmkartarama::selectCards(const QString& where, const QVariantList& params)
 {
     model_->select(kSelect + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where)

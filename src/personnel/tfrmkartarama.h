@@ -21,6 +21,9 @@ public:
     recordkit::ListModel* model() const { return model_; }
     QLineEdit* searchEdit() const { return search_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void searchChanged(const QString& text);
     void selectCards(const QString& where, const QVariantList& params);

@@ -1,5 +1,6 @@
 #include "tfrmperizin.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
@@ -47,6 +48,7 @@ Tfrmperizin::Tfrmperizin(QWidget* parent) : QDialog(parent)
     records_->set().setOrder(QStringLiteral("SIRA"));
 
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     records_->addNavigator(bar, definitioneditor::shortNavigator());
     definitioneditor::addCommands(bar, this,
                                   {{QStringLiteral("Kaydet"), [this] { saveRecord(); }},

@@ -1,5 +1,6 @@
 #include "tfrmtatiltanim.h"
 
+#include "data/captions.h"
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/tdm.h"
@@ -29,6 +30,7 @@ Tfrmtatiltanim::Tfrmtatiltanim(QWidget* parent) : QDialog(parent)
     records_->set().setOrder(QStringLiteral("SIRA"));
 
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     records_->addNavigator(bar);
     definitioneditor::addCommands(bar, this,
                                   {{QStringLiteral("Yeni Kayit"), [this] { newRecord(); }},

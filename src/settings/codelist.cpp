@@ -57,6 +57,7 @@ CodeListEditor::CodeListEditor(const CodeListKind& kind, QWidget* parent) : QDia
 
     auto* outer = new QVBoxLayout(this);
     auto* header = new QLabel(kind_.title, this);
+    captions::tag(header, "label");
     header->setObjectName(QStringLiteral("header"));
     QFont hf = header->font();
     hf.setPointSize(hf.pointSize() + 4);
@@ -65,6 +66,7 @@ CodeListEditor::CodeListEditor(const CodeListKind& kind, QWidget* parent) : QDia
     outer->addWidget(header);
 
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     captions_ = {dotted ? QStringLiteral("İlk") : QStringLiteral("Ilk"),
                  QStringLiteral("Önce"),

@@ -72,6 +72,7 @@ Tfrmkoop::Tfrmkoop(QWidget* parent) : QDialog(parent)
     auto* outer = new QVBoxLayout(this);
 
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const std::pair<QString, std::function<void()>> commands[] = {
         {QStringLiteral("Ilk Kayit"), [this] { ilkKayit(); }},

@@ -1,5 +1,6 @@
 #include "settings/tfrmpersonel.h"
 
+#include "data/captions.h"
 #include "data/paths.h"
 #include "data/messages.h"
 #include "data/secrets.h"
@@ -49,6 +50,7 @@ Tfrmpersonel::Tfrmpersonel(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* bar = new QToolBar(QStringLiteral("İşlem Çubuğu"));
+    captions::tag(bar, "large");
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto add = [&](const QString& caption, auto slot) { connect(bar->addAction(caption), &QAction::triggered, this, slot); };
     add(QStringLiteral("İlk Kayıt"), &Tfrmpersonel::ilkKayit);

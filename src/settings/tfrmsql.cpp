@@ -26,6 +26,7 @@ Tfrmsql::Tfrmsql(QWidget* parent) : QDialog(parent)
     resize(760, 520);
     auto* layout = new QVBoxLayout(this);
     auto* header = new QLabel(QStringLiteral("SQL Ekrani"), this);
+    captions::tag(header, "label");
     QFont f = header->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.4);

@@ -1,5 +1,6 @@
 #include "tfrmmesaihesaptanim.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 
@@ -25,6 +26,7 @@ Tfrmmesaihesaptanim::Tfrmmesaihesaptanim(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Mesai Hesap Tanım"));
 
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     connect(bar->addAction(QStringLiteral("Mesai Tablosu Oluştur")), &QAction::triggered, this, &Tfrmmesaihesaptanim::build);
     connect(bar->addAction(QStringLiteral("Kapat")), &QAction::triggered, this, &QDialog::close);
 

@@ -1,5 +1,6 @@
 #include "tfrmpuantajolustur.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "timekeepingscreens.h"
@@ -33,6 +34,7 @@ Tfrmpuantajolustur::Tfrmpuantajolustur(QWidget* parent) : QDialog(parent)
     resize(640, 560);
     auto* box = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     box->addWidget(bar);
 
     auto* general = new QGroupBox(QStringLiteral("Puantaj ve Vardiya Genel Tanim"), this);

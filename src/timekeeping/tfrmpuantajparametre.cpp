@@ -1,5 +1,6 @@
 #include "tfrmpuantajparametre.h"
 
+#include "data/captions.h"
 #include "data/database.h"
 #include "data/messages.h"
 #include "data/tdm.h"
@@ -74,6 +75,7 @@ private:
 QToolBar* sideBar(QWidget* parent)
 {
     auto* bar = new QToolBar(parent);
+    captions::tag(bar, "large");
     bar->setOrientation(Qt::Vertical);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return bar;

@@ -1,5 +1,6 @@
 #include "tfrmvardiyatanim.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "timekeepingscreens.h"
@@ -52,6 +53,7 @@ Tfrmvardiyatanim::Tfrmvardiyatanim(QWidget* parent) : QDialog(parent)
     auto* rangePage = new QWidget(pages_);
     auto* rangeBox = new QVBoxLayout(rangePage);
     auto* rangeBar = new QToolBar(rangePage);
+    captions::tag(rangeBar, "large");
     rangeBox->addWidget(rangeBar);
     ranges_ = new GridTable(QStringLiteral("VARDIYADETAYTANIM"), QStringLiteral("SIRA"),
                             {{QStringLiteral("Bas Saati"), QStringLiteral("BASTIME")},
