@@ -15,7 +15,7 @@ using personneldata::StatusChange;
 
 std::function<void(QWidget*)>& CardStatusScreen::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 

@@ -20,7 +20,7 @@ using moneyitems::Kind;
 
 std::function<void(QWidget*)>& MoneyItemScreen::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 

@@ -55,7 +55,7 @@ QVariantMap recordValues(const QSqlRecord& r)
 
 std::function<void(QWidget*)>& Tfrmperhareket::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 
