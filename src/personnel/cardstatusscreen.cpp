@@ -1,5 +1,6 @@
 #include "cardstatusscreen.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
@@ -26,6 +27,7 @@ CardStatusScreen::CardStatusScreen(StatusChange change, QWidget* parent) : QDial
     setWindowTitle(leave ? QStringLiteral("Personel Isden Ayrilma") : QStringLiteral("Personel Ise Geri Alma"));
 
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     definitioneditor::addCommands(bar, this,
                                   {{QStringLiteral("Tamam"), [this] { apply(); }},
                                    {QStringLiteral("Çikis"), [this] { reject(); }}});

@@ -1,5 +1,6 @@
 #include "moneyitemscreen.h"
 
+#include "data/captions.h"
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
 
@@ -35,6 +36,7 @@ MoneyItemScreen::MoneyItemScreen(Kind kind, QWidget* parent) : QDialog(parent), 
     records_->set().setOrder(QStringLiteral("SIRA"));
 
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     records_->addNavigator(bar, definitioneditor::shortNavigator());
     bar->addSeparator();
     definitioneditor::addCommands(bar, this,

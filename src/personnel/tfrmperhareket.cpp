@@ -1,5 +1,6 @@
 #include "tfrmperhareket.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "devices/passrules.h"
@@ -67,6 +68,7 @@ Tfrmperhareket::Tfrmperhareket(QWidget* parent) : QDialog(parent)
     clock = [] { return QTime::currentTime(); };
 
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     definitioneditor::addCommands(bar, this,
                                   {{QStringLiteral("Ilk"), [this] { first(); }},
                                    {QStringLiteral("Önce"), [this] { prior(); }},
@@ -79,6 +81,7 @@ Tfrmperhareket::Tfrmperhareket(QWidget* parent) : QDialog(parent)
                                    {QStringLiteral("Çikis"), [this] { reject(); }}});
 
     heading_ = bigLabel();
+    captions::tag(heading_, "label");
     date_ = new recordkit::DateField;
     type_ = new QComboBox;
     type_->addItems({passrules::kEntry, passrules::kExit});

@@ -10,9 +10,12 @@
 #include "mainwindow/tfrmmain.h"
 #include "messaging/tfrmsmshesaptanim.h"
 #include "messaging/tfrmtoplusms.h"
+#include "personnel/cardstatusscreen.h"
+#include "personnel/moneyitemscreen.h"
 #include "personnel/tfrmizindilekce.h"
 #include "personnel/tfrmkart.h"
 #include "personnel/tfrmkartarama.h"
+#include "personnel/tfrmperhareket.h"
 #include "personnel/tfrmperizin.h"
 #include "personnel/tfrmraporfihrist.h"
 #include "personnel/tfrmtatiltanim.h"
@@ -80,6 +83,11 @@ const std::vector<Screen>& switchingScreens()
         screen<Tfrmtatiltanim>("Tfrmtatiltanim"),
         screen<Tfrmperizin>("Tfrmperizin"),
         screen<TFrmIzinDilekce>("TFrmIzinDilekce"),
+        screen<Tfrmperhareket>("Tfrmperhareket"),
+        screen<Tfrmkesinti>("Tfrmkesinti"),
+        screen<Tfrmprim>("Tfrmprim"),
+        screen<Tfrmperayril>("Tfrmperayril"),
+        screen<Tfrmperbasla>("Tfrmperbasla"),
         screen<Tfrmayar>("Tfrmayar"),
         screen<Tfrmmolatanim>("Tfrmmolatanim"),
         screen<Tfrmvardiyagrup>("Tfrmvardiyagrup"),
