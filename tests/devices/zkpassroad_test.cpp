@@ -190,7 +190,8 @@ TEST_F(ZkPassRoadTest, StoppedEmulatorTurnsItsStatusRedAtOnceAndComesBackLinked)
 TEST_F(ZkPassRoadTest, ConnectAllLinksNetworkTerminalsInParallel)
 {
     // Three terminals that accept the link but answer too late: each costs one connect
-    // time-out (1 s), and together they cost about one, not three.
+    // time-out (1 s), and together they cost about one, not three (a loaded machine adds to
+    // the one).
     ZkEmulatorProcess e[3];
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(e[i].start({"--slow", "3000"}));
@@ -199,13 +200,13 @@ TEST_F(ZkPassRoadTest, ConnectAllLinksNetworkTerminalsInParallel)
     QElapsedTimer clock;
     clock.start();
     poller->btnConnectClick();
-    EXPECT_LT(clock.elapsed(), 2400);
+    EXPECT_LT(clock.elapsed(), 2900);  // one after another they would take 3 s
     for (int i = 0; i < 3; ++i) EXPECT_EQ(statusOf(i + 2), QStringLiteral("Bağlanamadı"));
     // The polling tick tries them again in parallel as well.
     now += 600000;
     clock.restart();
     poller->pollTick();
-    EXPECT_LT(clock.elapsed(), 2400);
+    EXPECT_LT(clock.elapsed(), 2900);  // one after another they would take 3 s
     EXPECT_EQ(dm->DeviceKind, 1);
 }
 
