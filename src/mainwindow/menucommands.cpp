@@ -1,4 +1,8 @@
 #include "mainwindow/menucommands.h"
+
+#include "data/messages.h"
+
+#include "data/config.h"
 #include "mainwindow/tfrmmain.h"
 
 #include "data/programend.h"
@@ -47,6 +51,8 @@
 #include "timekeeping/tfrmvardiyagrup.h"
 #include "timekeeping/tfrmvardiyatanim.h"
 
+#include <QDesktopServices>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -156,6 +162,22 @@ void absentSms(QWidget* p)
 
 } // namespace
 
+namespace {
+
+// "Eğitim Video": the training video's web address from the configuration ([help] trainingVideo),
+// opened with the system's own handler; only a web address is opened.
+void openTrainingVideo(QWidget* parent)
+{
+    const QUrl url(Config::instance().get(QStringLiteral("help/trainingVideo")).toString().trimmed());
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        msg::warning(parent, QStringLiteral("Eğitim videosunun adresi ayarlanmamış (kiru.conf, [help] trainingVideo)."));
+        return;
+    }
+    if (!QDesktopServices::openUrl(url)) msg::warning(parent, QStringLiteral("Eğitim videosu açılamadı: ") + url.toString());
+}
+
+} // namespace
+
 const QStringList& topLevelMenus()
 {
     static const QStringList menus = {
@@ -247,6 +269,15 @@ const std::vector<MenuCommand>& menuCommands()
         {daily, QStringLiteral("Şuan İçeride Olan Personellerin Listesi"), reportKind<Tfrmperharrapor>(8), false, A::Nothing},
         {daily, QStringLiteral("Şu An Dışarıda Olan Personellerin Listesi"), reportKind<Tfrmperharrapor>(9), false, A::Nothing},
         {daily, QStringLiteral("Kimler İçeride Kimler Dışarıda"), reportKind<Tfrmperharrapor>(10), false, A::Nothing},
+        // The shift pay lists stand in no menu of their own; they go in a submenu named by their screen.
+        {QStringLiteral("Raporlar{Dökümler}/Personel Hareket Raporlari"), QStringLiteral("Günlük Personel Vardiya Maaş Listesi"),
+         reportKind<Tfrmperharrapor>(15), false, A::Nothing},
+        {QStringLiteral("Raporlar{Dökümler}/Personel Hareket Raporlari"), QStringLiteral("Personel Bazında Vardiya Maaş Listesi"),
+         reportKind<Tfrmperharrapor>(16), false, A::Nothing},
+        {QStringLiteral("Raporlar{Dökümler}/Personel Sorgula"), QStringLiteral("Aylık Personel Vardiya Maaş Listesi"),
+         reportKind<Tfrmperaylikrapor>(13), false, A::Nothing},
+        {QStringLiteral("Raporlar{Dökümler}/Personel Sorgula"), QStringLiteral("Personel Bazında Aylık Vardiya Maaş Listesi"),
+         reportKind<Tfrmperaylikrapor>(14), false, A::Nothing},
 
         {monthly, QStringLiteral("Personel Bazında Aylık Hareket Listesi"), reportKind<Tfrmperaylikrapor>(1), false, A::Nothing},
         {monthly, QStringLiteral("Tarih Bazında Personel Mesai Listesi"), reportKind<Tfrmperaylikrapor>(12), false, A::Nothing},
@@ -343,6 +374,7 @@ const std::vector<MenuCommand>& menuCommands()
          true, A::RefreshNewest},
         {general, QStringLiteral("Yedek Al"), maintenance::runBackup, true, A::Nothing},
         {general, QStringLiteral("İndex Düzeltme"), maintenance::runKeyRepair, false, A::Nothing},
+        {general, QStringLiteral("Eğitim Video"), openTrainingVideo, false, A::Nothing},
 
         {transfer, QStringLiteral("Bir Cihazdan Diğer Cihaza Veri Aktarım Modülü"), closingSmackbio<Tfrmveriaktar>(1, 8), true,
          A::ReconnectNewest},

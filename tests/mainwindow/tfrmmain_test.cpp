@@ -546,3 +546,37 @@ TEST_F(MainWindowTest, TerminalModuleCommandsCloseSmackbioLinksBeforeAndReconnec
         EXPECT_EQ(seen.join(QLatin1Char(',')), QString::fromUtf8(c.expected)) << c.caption;
     }
 }
+
+TEST_F(MainWindowTest, ShiftPayListsAndTheTrainingVideoHaveTheirCommands)
+{
+    const struct {
+        const char* caption;
+        const char* menu;
+    } cases[] = {
+        {"Günlük Personel Vardiya Maaş Listesi", "Raporlar{Dökümler}/Personel Hareket Raporlari"},
+        {"Personel Bazında Vardiya Maaş Listesi", "Raporlar{Dökümler}/Personel Hareket Raporlari"},
+        {"Aylık Personel Vardiya Maaş Listesi", "Raporlar{Dökümler}/Personel Sorgula"},
+        {"Personel Bazında Aylık Vardiya Maaş Listesi", "Raporlar{Dökümler}/Personel Sorgula"},
+        {"Eğitim Video", "Genel Tanımlar"},
+    };
+    const auto& all = menuCommands();
+    for (const auto& c : cases) {
+        auto it = std::find_if(all.begin(), all.end(), [&](const MenuCommand& m) { return m.caption == QString::fromUtf8(c.caption); });
+        ASSERT_NE(it, all.end()) << c.caption;
+        EXPECT_EQ(it->menu, QString::fromUtf8(c.menu)) << c.caption;
+        EXPECT_FALSE(it->pauses) << c.caption;
+    }
+    // No training video address set: the person is told so, nothing opens.
+    auto it = std::find_if(all.begin(), all.end(), [](const MenuCommand& m) { return m.caption == QStringLiteral("Eğitim Video"); });
+    testing_support::messages().clear();
+    it->open(nullptr);
+    ASSERT_EQ(testing_support::messages().texts.size(), 1);
+    EXPECT_TRUE(testing_support::messages().texts[0].contains(QStringLiteral("trainingVideo")));
+}
+
+TEST_F(MainWindowTest, NoMenuOrCommandIsGreyed)
+{
+    auto w = openWindow();
+    for (QAction* a : w->menuBar()->findChildren<QAction*>()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    for (QMenu* m : w->menuBar()->findChildren<QMenu*>()) EXPECT_TRUE(m->isEnabled()) << m->title().toStdString();
+}
