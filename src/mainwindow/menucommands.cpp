@@ -269,15 +269,9 @@ const std::vector<MenuCommand>& menuCommands()
         {daily, QStringLiteral("Şuan İçeride Olan Personellerin Listesi"), reportKind<Tfrmperharrapor>(8), false, A::Nothing},
         {daily, QStringLiteral("Şu An Dışarıda Olan Personellerin Listesi"), reportKind<Tfrmperharrapor>(9), false, A::Nothing},
         {daily, QStringLiteral("Kimler İçeride Kimler Dışarıda"), reportKind<Tfrmperharrapor>(10), false, A::Nothing},
-        // The shift pay lists stand in no menu of their own; they go in a submenu named by their screen.
-        {QStringLiteral("Raporlar{Dökümler}/Personel Hareket Raporlari"), QStringLiteral("Günlük Personel Vardiya Maaş Listesi"),
-         reportKind<Tfrmperharrapor>(15), false, A::Nothing},
-        {QStringLiteral("Raporlar{Dökümler}/Personel Hareket Raporlari"), QStringLiteral("Personel Bazında Vardiya Maaş Listesi"),
-         reportKind<Tfrmperharrapor>(16), false, A::Nothing},
-        {QStringLiteral("Raporlar{Dökümler}/Personel Sorgula"), QStringLiteral("Aylık Personel Vardiya Maaş Listesi"),
-         reportKind<Tfrmperaylikrapor>(13), false, A::Nothing},
-        {QStringLiteral("Raporlar{Dökümler}/Personel Sorgula"), QStringLiteral("Personel Bazında Aylık Vardiya Maaş Listesi"),
-         reportKind<Tfrmperaylikrapor>(14), false, A::Nothing},
+        // The shift pay lists stand in no menu of their own; they go with the other daily lists.
+        {daily, QStringLiteral("Günlük Personel Vardiya Maaş Listesi"), reportKind<Tfrmperharrapor>(15), false, A::Nothing},
+        {daily, QStringLiteral("Personel Bazında Vardiya Maaş Listesi"), reportKind<Tfrmperharrapor>(16), false, A::Nothing},
 
         {monthly, QStringLiteral("Personel Bazında Aylık Hareket Listesi"), reportKind<Tfrmperaylikrapor>(1), false, A::Nothing},
         {monthly, QStringLiteral("Tarih Bazında Personel Mesai Listesi"), reportKind<Tfrmperaylikrapor>(12), false, A::Nothing},
@@ -286,6 +280,9 @@ const std::vector<MenuCommand>& menuCommands()
         {monthly, QStringLiteral("Aylık Erken Çıkan Personellerin Listesi"), reportKind<Tfrmperaylikrapor>(3), false, A::Nothing},
         {monthly, QStringLiteral("Aylık Mesaiye Kalan Personellerin Listesi"), reportKind<Tfrmperaylikrapor>(4), false, A::Nothing},
         {monthly, QStringLiteral("Aylık Personel Yoklama Listesi"), reportKind<Tfrmperaylikrapor>(7), false, A::Nothing},
+        // The monthly shift pay lists, likewise with the other monthly lists.
+        {monthly, QStringLiteral("Aylık Personel Vardiya Maaş Listesi"), reportKind<Tfrmperaylikrapor>(13), false, A::Nothing},
+        {monthly, QStringLiteral("Personel Bazında Aylık Vardiya Maaş Listesi"), reportKind<Tfrmperaylikrapor>(14), false, A::Nothing},
         // The per-person detail stands in no menu of its own; it is offered beside the monthly lists.
         {monthly, QStringLiteral("Aylık Personel Bazında  Devam Detay Listesi"), show<Tfrmsorgum>, true, A::Nothing},
 

@@ -553,10 +553,10 @@ TEST_F(MainWindowTest, ShiftPayListsAndTheTrainingVideoHaveTheirCommands)
         const char* caption;
         const char* menu;
     } cases[] = {
-        {"Günlük Personel Vardiya Maaş Listesi", "Raporlar{Dökümler}/Personel Hareket Raporlari"},
-        {"Personel Bazında Vardiya Maaş Listesi", "Raporlar{Dökümler}/Personel Hareket Raporlari"},
-        {"Aylık Personel Vardiya Maaş Listesi", "Raporlar{Dökümler}/Personel Sorgula"},
-        {"Personel Bazında Aylık Vardiya Maaş Listesi", "Raporlar{Dökümler}/Personel Sorgula"},
+        {"Günlük Personel Vardiya Maaş Listesi", "Raporlar{Dökümler}/Günlük Personel Raporları"},
+        {"Personel Bazında Vardiya Maaş Listesi", "Raporlar{Dökümler}/Günlük Personel Raporları"},
+        {"Aylık Personel Vardiya Maaş Listesi", "Raporlar{Dökümler}/Aylık Personel Raporları"},
+        {"Personel Bazında Aylık Vardiya Maaş Listesi", "Raporlar{Dökümler}/Aylık Personel Raporları"},
         {"Eğitim Video", "Genel Tanımlar"},
     };
     const auto& all = menuCommands();
