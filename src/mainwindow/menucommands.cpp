@@ -19,8 +19,10 @@
 #include "personnel/tfrmbilgiesitle.h"
 #include "personnel/tfrmbilgigetir.h"
 #include "personnel/tfrmbilgisil.h"
+#include "personnel/bulkscreens.h"
 #include "personnel/cardstatusscreen.h"
 #include "personnel/moneyitemscreen.h"
+#include "personnel/tfrmaktarim.h"
 #include "personnel/tfrmdurum.h"
 #include "personnel/tfrmizindilekce.h"
 #include "personnel/tfrmkart.h"
@@ -223,6 +225,11 @@ const std::vector<MenuCommand>& menuCommands()
          },
          false, A::Nothing},
         {bulk, QStringLiteral("Toplu Mesai Tablosu Oluşturma"), withEmptyCard<Tfrmmesaihesaptanim>(), false, A::Nothing},
+        {bulk, QStringLiteral("Toplu Hareket İşlemi"), show<Tfrmtopluhareket>, true, A::Reopen},
+        {bulk, QStringLiteral("Toplu İzin İşlemi"), show<Tfrmtopluizin>, true, A::Newest},
+        {bulk, QStringLiteral("Toplu Avans İşlemi"), show<Tfrmtopluavans>, true, A::Nothing},
+        {bulk, QStringLiteral("Toplu Maaş Artırımı"), show<Tfrmtoplumaas>, true, A::Newest},
+        {bulk, QStringLiteral("Toplu Pirim İşlemi"), show<Tfrmtoplupirim>, true, A::Newest},
         {QString(), QStringLiteral("Cihaz Bağlantı Ayarı"), show<Tfrmayar>, true, A::TerminalsNewest},
         {messages, QStringLiteral("Personel Sms Gönder"), personSms, true, A::Newest},
         {messages, QStringLiteral("Personellere Toplu Sms Gönder"), show<Tfrmtoplusms>, true, A::Newest},
@@ -380,6 +387,11 @@ const std::vector<MenuCommand>& menuCommands()
         {transfer, QStringLiteral("Cihazdaki Personel Bilgisini Sil"), closingSmackbio<Tfrmbilgisil>(1, 2), true, A::Reconnect},
         {transfer, QStringLiteral("Cihazdaki Tüm Bilgileri Sil"), closingSmackbio<Tfrmtumbilgisil>(1, 2), true, A::Reconnect},
         {transfer, QStringLiteral("Cihazdaki Yöneticiyi Kaldır"), closingSmackbio<Tfrmyoneticikaldir>(1, 2), true, A::Reconnect},
+        {transfer, QStringLiteral("Excel'den Veri Aktarım Modülü"),
+         [](QWidget* p) {
+             if (Tfrmaktarim::admit(p)) show<Tfrmaktarim>(p);
+         },
+         true, A::Nothing},
 
         {QString(), QStringLiteral("Çıkış"), [](QWidget*) { EndProgram(0); }, false, A::Nothing},
     };

@@ -2,6 +2,8 @@
 
 #include "forms/screenopeners.h"
 #include "terminalpages.h"
+#include "tfrmaile.h"
+#include "tfrmbelge.h"
 #include "tfrmkart.h"
 #include "tfrmkartarama.h"
 #include "tfrmraporfihrist.h"
@@ -25,6 +27,8 @@ void registerScreens()
     add<Tfrmkart>("Tfrmkart");
     add<Tfrmkartarama>("Tfrmkartarama");
     add<TForm_Main>("TForm_Main");
+    add<Tfrmaile>("Tfrmaile");
+    add<Tfrmbelge>("Tfrmbelge");
     add<Tfrmraporfihrist>("Tfrmraporfihrist");
     TerminalPages::install();
 }

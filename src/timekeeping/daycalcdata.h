@@ -2,6 +2,7 @@
 // What the day computations need, read from the database in a few statements for every person
 // of a run at once (cards, movements of the range and the next morning, plans, leave, salary
 // rows), and what the runs share: the person filter and the list of persons left out.
+#include "data/blockinserter.h"
 #include "timekeeping/daycalc.h"
 
 #include <QDate>
@@ -102,33 +103,7 @@ private:
     int ind_ = 0;
 };
 
-// Writes rows into one table several at a time: each statement is one EXECUTE BLOCK holding
-// rowsPerBlock inserts, so a run of thousands of rows costs a few hundred statements. Call
-// reset() before a commit (a prepared statement keeps the transaction it was prepared in).
-class BlockInserter {
-public:
-    struct ColumnType {
-        QString name;
-        QString type;   // the parameter's SQL type: "INTEGER", "VARCHAR(100)", "DATE", ...
-    };
-    BlockInserter(QString table, QList<ColumnType> columns, int rowsPerBlock);
-    // Buffers a row (one value per column); writes every full block at once.
-    void add(const QVariantList& row);
-    // Writes what is still buffered.
-    void flush();
-    // Drops the buffered rows and the prepared statements.
-    void reset();
-    int columnCount() const { return int(columns_.size()); }
-
-private:
-    QSqlQuery& statement(int rows);
-    void write(int rows);
-    QString table_;
-    QList<ColumnType> columns_;
-    int rowsPerBlock_;
-    std::vector<QVariantList> buffer_;
-    QHash<int, QSqlQuery> statements_;
-};
+using ::BlockInserter;
 
 // Writes the rows of a run chunk by chunk: each chunk of persons under one savepoint, in
 // block inserts. When a chunk fails it is written again person by person, so only the persons
