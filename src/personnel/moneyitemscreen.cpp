@@ -142,12 +142,11 @@ MoneyItemScreen::MoneyItemScreen(Kind kind, QWidget* parent) : QDialog(parent), 
     runCommand(this, [&] {
         people_->select(deduction ? QStringLiteral("SELECT SIRA, CARIKODU, ADI, SOYADI FROM KART ORDER BY PARMAKIZINO")
                                   : QStringLiteral("SELECT SIRA, CARIKODU, ADI, SOYADI FROM KART ORDER BY CARIKODU"));
-        records_->set().reload();
+        records_->reload();   // stands on the first row
         reloadGrid();
     });
     if (records_->set().isEmpty()) newRecord();
     else if (deduction) records_->last();
-    else records_->first();
     showPerson();
     if (!deduction) person_->setFocus();
     if (translateHook()) translateHook()(this);

@@ -143,10 +143,9 @@ Tfrmaile::Tfrmaile(QWidget* parent) : QDialog(parent), member_(dm->MemberCardId)
     resize(900, 680);
 
     runCommand(this, [&] {
-        records_->set().reload();
+        records_->reload();   // stands on the first member
         reloadGrid();
         if (records_->set().isEmpty()) records_->startNew({{QStringLiteral("ORTAKNO"), member_}});
-        else records_->first();
     });
     showPicture();
 }

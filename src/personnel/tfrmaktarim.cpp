@@ -109,6 +109,7 @@ void Tfrmaktarim::runImport()
         }
         cards.flush();
         written = n;
+        statements_ = cards.statementsRun();
     });
     if (!ok) {
         progress_->setValue(0);

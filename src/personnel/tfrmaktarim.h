@@ -22,6 +22,8 @@ public:
     QPlainTextEdit* field(int i) const { return fields_[i]; }   // in importrules::Field order
     QProgressBar* progress() const { return progress_; }
     QPlainTextEdit* refusedList() const { return refused_; }
+    // Statements the last import wrote its cards with (one per block).
+    int lastStatements() const { return statements_; }
 
 public slots:
     void runImport();   // "Veri Aktarımı Başlat"
@@ -30,4 +32,5 @@ private:
     QPlainTextEdit* fields_[5] = {};
     QProgressBar* progress_;
     QPlainTextEdit* refused_;
+    int statements_ = 0;
 };

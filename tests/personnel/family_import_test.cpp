@@ -184,3 +184,18 @@ TEST_F(FamilyImportTest, DocumentsChangeOnlyTheSevenMarks)
 }
 
 } // namespace
+
+namespace {
+TEST_F(FamilyImportTest, TheFamilyScreenOpensOnThePersonsFirstMember)
+{
+    addCard(7, 25);
+    dm->exec("INSERT INTO AILE (SIRA, ORTAKNO, ADI, AILEDURUM) VALUES (1, '8', 'BASKA', 'Eşi')");
+    dm->exec("INSERT INTO AILE (SIRA, ORTAKNO, ADI, AILEDURUM, DOGTAR) VALUES (2, '7', 'DENİZ', 'Kızı', '2012-09-01')");
+    dm->MemberCardId = "7";
+    Tfrmaile screen;
+    EXPECT_FALSE(screen.records().isInserting());
+    EXPECT_EQ(screen.grid()->rowCountAll(), 1);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(screen.records().fields().control("ADI"))->text(), "DENİZ");
+    EXPECT_EQ(qobject_cast<QComboBox*>(screen.records().fields().control("AILEDURUM"))->currentText(), "Kızı");
+}
+} // namespace

@@ -8,7 +8,15 @@
 #include "data/config.h"
 #include "data/paths.h"
 #include "data/tdm.h"
+#include "personnel/bulkscreens.h"
 #include "personnel/cardstatusscreen.h"
+#include "personnel/familyforms.h"
+#include "personnel/tfrmaile.h"
+#include "personnel/tfrmaktarim.h"
+#include "personnel/tfrmbelge.h"
+#include "data/messages.h"
+#include "forms/recordkit.h"
+#include "reports/reportrenderer.h"
 #include "personnel/moneyitemscreen.h"
 #include "personnel/personnelscreens.h"
 #include "personnel/tfrmdurum.h"
@@ -17,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -92,7 +101,35 @@ void sampleData()
                   deduction ? "Personel Avans ve Kesintiler" : "Personel Prim ve Ek Kazançlar", today.addDays(-i), fields[i],
                   1250.5 * (i + 1), i % 2 + 1});
     }
+    dm->exec("INSERT INTO KURUMTANIM (SIRA, GRUPAD) VALUES (1, 'MERKEZ')");
+    dm->exec("INSERT INTO KURUMTANIM (SIRA, GRUPAD) VALUES (2, 'ŞUBE')");
+    dm->exec("INSERT INTO AILE (SIRA, ORTAKNO, ADI, SOYADI, TCKIMLIK, AILEDURUM, MEDHAL, PLAKA, DOGTAR, DOGYER, CEPTEL)"
+             " VALUES (?, '1', 'MEHMET', 'YILMAZ', '12345678901', 'Eşi', 'EVLİ', '06 ABC 12', '1985-04-12', 'ANKARA', '5321112233')",
+             {dm->nextRowNumber("AILE", "SIRA")});
+    dm->exec("INSERT INTO AILE (SIRA, ORTAKNO, ADI, SOYADI, AILEDURUM, MEDHAL, DOGTAR, DOGYER)"
+             " VALUES (?, '1', 'DENİZ', 'YILMAZ', 'Kızı', 'BEKAR', '2012-09-01', 'ANKARA')",
+             {dm->nextRowNumber("AILE", "SIRA")});
+    dm->exec("UPDATE KART SET ADRES = 'Atatürk Bulvarı No: 12 Çankaya', CEPTEL = '5321234567', EMAIL = 'ayse@ornek.com.tr',"
+             " BANKAAD = 'ZİRAAT', HESAPNO = '123-456', KTCKIMLIK = '98765432109', UNVANI = 'MUHASEBECİ' WHERE SIRA = 1");
     dm->commit();
+}
+
+// The import screen with twenty pasted lines, two of them bad, after the run.
+std::unique_ptr<QDialog> importWithRefusals()
+{
+    auto* s = new Tfrmaktarim;
+    QStringList names, surnames, numbers, enrols, cards;
+    for (int i = 1; i <= 20; ++i) {
+        names << QStringLiteral("kişi %1").arg(i);
+        surnames << (i == 7 ? QString() : QStringLiteral("soyadı"));
+        numbers << QString::number(7000 + i);
+        enrols << (i == 12 ? QStringLiteral("12a") : QString::number(2000 + i));
+        cards << QString::number(i * 111);
+    }
+    const QStringList* all[] = {&names, &surnames, &numbers, &enrols, &cards};
+    for (int i = 0; i < 5; ++i) s->field(i)->setPlainText(all[i]->join('\n'));
+    s->runImport();
+    return std::unique_ptr<QDialog>(s);
 }
 
 using Maker = std::function<std::unique_ptr<QDialog>()>;
@@ -108,14 +145,19 @@ int main(int argc, char** argv)
     ProgramArgs args(QStringLiteral("Opens the personnel money, movement and status screens on a temporary database with a\n"
                                     "few sample cards, movements and plans."));
     args.argument(QStringLiteral("screen"), QStringLiteral("The screen to show (Tfrmperhareket, Tfrmkesinti, Tfrmprim, Tfrmperayril,\n"
-                                                           "Tfrmperbasla, Tfrmdurum)."))
+                                                           "Tfrmperbasla, Tfrmdurum, Tfrmtopluhareket, Tfrmtopluizin, Tfrmtopluavans, Tfrmtoplupirim,\n"
+                                                           "Tfrmtoplumaas, Tfrmaile, Tfrmbelge, Tfrmaktarim)."))
         .option(QStringLiteral("shots"), QStringLiteral("DIR"), QStringLiteral("Save a picture of every screen into DIR."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
     const std::map<QString, Maker> screens = {
         {"Tfrmperhareket", make<Tfrmperhareket>()}, {"Tfrmkesinti", make<Tfrmkesinti>()},
         {"Tfrmprim", make<Tfrmprim>()},             {"Tfrmperayril", make<Tfrmperayril>()},
-        {"Tfrmperbasla", make<Tfrmperbasla>()},     {"Tfrmdurum", make<Tfrmdurum>()}};
+        {"Tfrmperbasla", make<Tfrmperbasla>()},     {"Tfrmdurum", make<Tfrmdurum>()},
+        {"Tfrmtopluhareket", make<Tfrmtopluhareket>()}, {"Tfrmtopluizin", make<Tfrmtopluizin>()},
+        {"Tfrmtopluavans", make<Tfrmtopluavans>()}, {"Tfrmtoplupirim", make<Tfrmtoplupirim>()},
+        {"Tfrmtoplumaas", make<Tfrmtoplumaas>()},   {"Tfrmaile", make<Tfrmaile>()},
+        {"Tfrmbelge", make<Tfrmbelge>()},           {"Tfrmaktarim", importWithRefusals}};
     const bool shots = args.isSet(QStringLiteral("shots"));
     const QString shotDir = shots ? args.value(QStringLiteral("shots")) : QStringLiteral("/tmp/personneldemo");
     if (!shots && !screens.count(args.argumentAt(0))) args.fail(QStringLiteral("name a screen or give --shots DIR"));
@@ -134,6 +176,8 @@ int main(int argc, char** argv)
         return 1;
     }
     personnel::registerScreens();
+    dm->MemberCardId = QStringLiteral("1");
+    if (shots) msg::setHandler([](msg::Kind, const QString&) { return true; });
     if (!shots) {
         auto it = screens.find(args.argumentAt(0));
         if (it == screens.end()) {
@@ -150,6 +194,15 @@ int main(int argc, char** argv)
         app.processEvents();
         screen->grab().save(QStringLiteral("%1/%2.png").arg(shotDir, name));
     }
-    std::printf("%d pictures in %s\n", int(screens.size()), qPrintable(shotDir));
+    // The family screen's detail form, as the preview draws its first page.
+    const auto card = recordkit::fetchAll(QStringLiteral("SELECT * FROM KART WHERE SIRA = 1"));
+    const auto members = recordkit::fetchAll(QStringLiteral("SELECT * FROM AILE WHERE ORTAKNO = '1' ORDER BY SIRA"));
+    const report::ReportDocument detailDoc = familyforms::detailForm(card.front(), members);
+    report::ReportRenderer detail(detailDoc);
+    if (detail.pageCount() > 0) detail.pageImage(0, 110).save(shotDir + QStringLiteral("/AileDetayFormu.png"));
+    const report::ReportDocument infoDoc = familyforms::infoForm(members);
+    report::ReportRenderer info(infoDoc);
+    if (info.pageCount() > 0) info.pageImage(0, 110).save(shotDir + QStringLiteral("/AileBilgiFormu.png"));
+    std::printf("%d pictures in %s\n", int(screens.size()) + 2, qPrintable(shotDir));
     return 0;
 }
