@@ -7,6 +7,7 @@
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "movementsfill.h"
+#include "personnel/bulkoperations.h"
 #include "personnel/bulkscreens.h"
 #include "personnel/tfrmaktarim.h"
 #include "testdatabase.h"
@@ -55,20 +56,8 @@ int main(int argc, char** argv)
     movementsfill::fill(total, cards);
     std::printf("movements: %lld, cards: %d (written and indexed in %.1f s)\n", total, cards, clock.elapsed() / 1000.0);
 
-    // The bulk movement for every card, entry and exit.
-    const qint64 before = dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ISLEM")).toLongLong();
-    Tfrmtopluhareket screen;
-    screen.entryTime()->setTime(QTime(8, 0));
-    screen.exitCheck()->setChecked(true);
-    screen.exitTime()->setTime(QTime(17, 0));
-    clock.restart();
-    screen.start();
-    const double bulkMs = clock.nsecsElapsed() / 1e6;
-    const qint64 bulkRows = dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ISLEM")).toLongLong() - before;
-
-    // The same rows bare, one INSERT per row, in one transaction.
-    clock.restart();
-    {
+    // The bare rows: one INSERT per row, in one transaction.
+    auto bareMovements = [] {
         QSqlQuery cardsQ = dm->exec(QStringLiteral("SELECT SIRA, PARMAKIZINO, ADI || ' ' || SOYADI FROM KART"));
         std::vector<std::tuple<int, int, QString>> all;
         while (cardsQ.next()) all.emplace_back(cardsQ.value(0).toInt(), cardsQ.value(1).toInt(), cardsQ.value(2).toString());
@@ -83,9 +72,34 @@ int main(int argc, char** argv)
                 for (int i = 0; i < v.size(); ++i) ins.bindValue(i, v[i]);
                 Tdm::execPrepared(ins);
             }
+        ins = QSqlQuery();
         dm->commit();
+    };
+    // The bulk movement screen for every card, entry and exit.
+    int statements = 0;
+    qint64 bulkRows = 0;
+    auto bulkMovement = [&] {
+        const qint64 before = dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ISLEM")).toLongLong();
+        Tfrmtopluhareket screen;
+        screen.entryTime()->setTime(QTime(8, 0));
+        screen.exitCheck()->setChecked(true);
+        screen.exitTime()->setTime(QTime(17, 0));
+        QElapsedTimer t;
+        t.start();
+        screen.start();
+        const double ms = t.nsecsElapsed() / 1e6;
+        statements = screen.lastStatements();
+        bulkRows = dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ISLEM")).toLongLong() - before;
+        return ms;
+    };
+    // Alternately, twice, so that neither gets the cold start alone; the second runs count.
+    double bulkMs = 0, bareMoves = 0;
+    for (int run = 0; run < 2; ++run) {
+        clock.restart();
+        bareMovements();
+        bareMoves = clock.nsecsElapsed() / 1e6;
+        bulkMs = bulkMovement();
     }
-    const double bareMoves = clock.nsecsElapsed() / 1e6;
 
     // The import of pasted lines.
     Tfrmaktarim import;
@@ -121,7 +135,7 @@ int main(int argc, char** argv)
 
     std::printf("milliseconds:\n");
     std::printf("  bulk movement, both times, %lld rows             : %9.1f  (%d statements)\n", bulkRows, bulkMs,
-                screen.lastStatements());
+                statements);
     std::printf("  the same rows bare, one by one, one transaction   : %9.1f  (%lld statements)  ratio %.2f\n", bareMoves,
                 bulkRows, bulkMs / bareMoves);
     std::printf("  import of %d lines (%lld cards)                 : %9.1f  (%d statements)\n", lines, imported, importMs,

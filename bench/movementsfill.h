@@ -33,9 +33,9 @@ inline void fill(qint64 movements, int cards)
                                 "p = MOD(i, %3) + 1; "
                                 "INSERT INTO ISLEM (SIRAKOD, TARIH, SAAT, ISLEMTIPI, PERSIRA, PERPARMAKNO, PERADSOYAD, KURUMAD, "
                                 "DEPARTMAN, BOLUMU, GRUBU, CIHAZ, DURUM, GIRISTARIHI, GIRISSAATI) VALUES (:i, "
-                                "DATEADD(DAY, -(%4 - :i) / %5, CURRENT_DATE), CURRENT_TIME, IIF(MOD(:i / 7, 2) = 0, 'Giriş', 'Çıkış'), "
+                                "DATEADD(DAY, -(%4 - :i) / %5, CURRENT_DATE), CAST('00:00:00' AS TIME) + MOD(:i * 37, 86400), IIF(MOD(:i / 7, 2) = 0, 'Giriş', 'Çıkış'), "
                                 ":p, 1000 + :p, 'KİŞİ NO ' || :p, 'MERKEZ', 'Üretim', 'Montaj', 'A', 'Kapı 1', "
-                                "'Personel Geldi Teşekkürler', CURRENT_DATE, CURRENT_TIME); i = i + 1; END END")
+                                "'Personel Geldi Teşekkürler', CURRENT_DATE, CAST('00:00:00' AS TIME) + MOD(:i * 37, 86400)); i = i + 1; END END")
                      .arg(from)
                      .arg(to)
                      .arg(cards)
