@@ -91,7 +91,7 @@ QComboBox* codeListBox(const QString& table, QWidget* parent)
 
 std::function<void(QWidget*)>& BulkScreen::translateHook()
 {
-    static std::function<void(QWidget*)> hook;
+    static std::function<void(QWidget*)> hook = &translateOnShow;
     return hook;
 }
 
