@@ -1,8 +1,9 @@
 // The bulk movement and the bulk import over a large database: a movement for every card with
 // both times ticked (two rows per card) and an import of pasted lines, each beside the same rows
 // inserted bare one by one in one transaction, with the ratio and the statements run.
-//   bench_bulk [movements] [cards] [import lines]   (default 1000000 2000 5000)
+//   bench_bulk [--movements N] [--cards N] [--lines N] [--smoke]   (see --help)
 
+#include "programargs.h"
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/tdm.h"
@@ -26,18 +27,17 @@
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("usage: bench_bulk [movements] [cards] [import lines]   (default 1000000 2000 5000)\n"
-                        "Times a bulk movement for every card (entry and exit) and a bulk import, each beside\n"
-                        "the same rows inserted bare one by one in one transaction.\n");
-            return 0;
-        }
+    ProgramArgs args(QStringLiteral("Times a bulk movement for every card (entry and exit) and a bulk import, each beside\n"
+                                    "the same rows inserted bare one by one in one transaction."));
+    args.size(QStringLiteral("movements"), QStringLiteral("Movements in ISLEM"), 1000000, 5000)
+        .size(QStringLiteral("cards"), QStringLiteral("Cards the movements belong to"), 2000, 200)
+        .size(QStringLiteral("lines"), QStringLiteral("Pasted lines of the import"), 5000, 300);
+    args.parse(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 total = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
-    const int cards = argc > 2 ? QByteArray(argv[2]).toInt() : 2000;
-    const int lines = argc > 3 ? QByteArray(argv[3]).toInt() : 5000;
+    const qint64 total = args.size(QStringLiteral("movements"));
+    const int cards = int(args.size(QStringLiteral("cards")));
+    const int lines = int(args.size(QStringLiteral("lines")));
 
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
