@@ -260,6 +260,14 @@ qint64 Tdm::nextRowNumber(const QString& table, const QString& column)
     return reserveRowNumbers(table, column, 1);
 }
 
+qint64 Tdm::peekRowNumber(const QString& table, const QString& column)
+{
+    static const QRegularExpression word(QStringLiteral("^\\w+$"));
+    if (!word.match(table).hasMatch() || !word.match(column).hasMatch()) throw DbError("bad row-number key");
+    const QString seq = database::rowNumberSequenceName(table.toUpper(), column.toUpper());
+    return scalar(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(seq)).toLongLong() + 1;
+}
+
 qint64 Tdm::reserveRowNumbers(const QString& table, const QString& column, qint64 count)
 {
     if (count < 1) count = 1;

@@ -89,6 +89,9 @@ public:
     // number for two installations and never a number given out before (so a deleted row's
     // number is not reused). The column must be declared with "-- ROWNUMBER" in a schema.
     qint64 nextRowNumber(const QString& table, const QString& column);
+    // The number nextRowNumber would give now, without taking it (what a new row not yet saved
+    // shows: a row dropped unsaved takes no number).
+    qint64 peekRowNumber(const QString& table, const QString& column);
     // Reserves count consecutive numbers at once and returns the first.
     qint64 reserveRowNumbers(const QString& table, const QString& column, qint64 count);
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QTextCursor>
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -118,7 +120,109 @@ void DateField::keyPressEvent(QKeyEvent* e)
 
 // ---- FieldBinder ----------------------------------------------------------------------
 
-void FieldBinder::setTable(const QString& table) { types_ = columnTypes(table); }
+QMap<QString, int> textColumnLengths(const QString& table)
+{
+    QMap<QString, int> lengths;
+    QSqlQuery q = dm->exec(QStringLiteral(
+                               "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF"
+                               " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
+                               " WHERE RF.RDB$RELATION_NAME = ? AND F.RDB$FIELD_TYPE IN (14, 37)"),
+                           {table.toUpper()});
+    while (q.next())
+        if (!q.value(1).isNull()) lengths.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
+    return lengths;
+}
+
+namespace {
+
+// The text of a date or time control when it is no real date or time; empty when it is one or
+// when an empty date field is empty.
+QString unreadableText(const QDateTimeEdit* e)
+{
+    const QString t = e->text().trimmed();
+    if (t.isEmpty()) return {};
+    return QDateTime::fromString(t, e->displayFormat()).isValid() ? QString() : t;
+}
+
+} // namespace
+
+void FieldBinder::setTable(const QString& table)
+{
+    types_ = columnTypes(table);
+    lengths_ = textColumnLengths(table);
+    for (const auto& b : bindings_) limit(b);
+}
+
+void FieldBinder::limit(const Binding& b)
+{
+    const int length = lengths_.value(b.column, 0);
+    if (length <= 0) return;
+    if (auto* e = qobject_cast<QLineEdit*>(b.control)) e->setMaxLength(length);
+    if (auto* c = qobject_cast<QComboBox*>(b.control); c && c->lineEdit()) c->lineEdit()->setMaxLength(length);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(b.control); p && !p->property("kiruLengthLimit").isValid()) {
+        p->setProperty("kiruLengthLimit", length);
+        // A plain text edit has no limit of its own: what goes past the column's length is cut.
+        connect(p, &QPlainTextEdit::textChanged, this, [p, length] {
+            const QString t = p->toPlainText();
+            if (t.size() <= length) return;
+            QTextCursor c = p->textCursor();
+            p->setPlainText(t.left(length));
+            c.movePosition(QTextCursor::End);
+            p->setTextCursor(c);
+        });
+    }
+}
+
+QString FieldBinder::caption(const QString& column) const
+{
+    QWidget* w = control(column);
+    if (!w) return column;
+    if (QWidget* parent = w->parentWidget()) {
+        for (QFormLayout* form : parent->findChildren<QFormLayout*>())
+            if (auto* label = qobject_cast<QLabel*>(form->labelForField(w)); label && !label->text().isEmpty())
+                return label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+        if (auto* form = qobject_cast<QFormLayout*>(parent->layout()))
+            if (auto* label = qobject_cast<QLabel*>(form->labelForField(w)); label && !label->text().isEmpty())
+                return label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+        for (QLabel* label : parent->findChildren<QLabel*>())
+            if (label->buddy() == w && !label->text().isEmpty())
+                return label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+    }
+    return column;
+}
+
+void FieldBinder::checkLength(const Binding& b, const QString& text) const
+{
+    const int length = lengths_.value(b.column, 0);
+    if (length > 0 && text.size() > length)
+        throw ConversionError(QStringLiteral("\"%1\" en çok %2 karakter olabilir; %3 karakter girildi")
+                                  .arg(caption(b.column))
+                                  .arg(length)
+                                  .arg(text.size())
+                                  .toStdString());
+}
+
+void FieldBinder::noteTypedText(QWidget* control)
+{
+    if (auto* e = qobject_cast<QDateTimeEdit*>(control)) {
+        const QString t = unreadableText(e);
+        if (t.isEmpty()) unreadable_.remove(control);
+        else unreadable_.insert(control, t);
+    }
+}
+
+bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
+{
+    // A date or time that is no real one would be put back to the last good value when the
+    // field is left: what was typed is kept here, so that saving refuses it.
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && event->type() == QEvent::FocusOut) noteTypedText(w);
+    if (w && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) noteTypedText(w);
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void FieldBinder::bind(const QString& column, QWidget* control, int options, int decimals)
 {
@@ -152,9 +256,11 @@ void FieldBinder::bind(const QString& column, QWidget* control, int options, int
     } else if (auto* d = qobject_cast<QDateEdit*>(control)) {
         if (options & ReadOnly) d->setReadOnly(true);
         connect(d, &QDateEdit::dateChanged, this, changed);
+        d->installEventFilter(this);
     } else if (auto* t = qobject_cast<QTimeEdit*>(control)) {
         if (options & ReadOnly) t->setReadOnly(true);
         connect(t, &QTimeEdit::timeChanged, this, changed);
+        t->installEventFilter(this);
     } else if (auto* b = qobject_cast<QCheckBox*>(control)) {
         if (options & ReadOnly) b->setEnabled(false);
         connect(b, &QCheckBox::toggled, this, changed);
@@ -163,6 +269,7 @@ void FieldBinder::bind(const QString& column, QWidget* control, int options, int
     } else if (auto* i = qobject_cast<QSpinBox*>(control)) {
         connect(i, &QSpinBox::valueChanged, this, changed);
     }
+    limit(bindings_.back());
 }
 
 QWidget* FieldBinder::control(const QString& column) const
@@ -182,6 +289,7 @@ QStringList FieldBinder::columns() const
 void FieldBinder::show(const Binding& b, const QVariant& v)
 {
     QWidget* w = b.control;
+    unreadable_.remove(w);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const int t = types_.value(b.column, QMetaType::UnknownType);
         if (isIntegerType(t) || isRealType(t) || b.decimals >= 0)
@@ -235,15 +343,28 @@ QVariant FieldBinder::read(const Binding& b) const
             return *d;
         }
         if (e->text().isEmpty()) return QVariant(QMetaType(QMetaType::QString));
+        checkLength(b, e->text());
         return e->text();
     }
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         const QString s = p->toPlainText();
+        checkLength(b, s);
         return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         const QString s = c->currentText();
+        checkLength(b, s);
         return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
+    }
+    if (auto* e = qobject_cast<QDateTimeEdit*>(w)) {
+        // What the field holds now, or what it held when it was left (before it was put back).
+        QString bad = w->hasFocus() ? unreadableText(e) : QString();
+        if (bad.isEmpty()) bad = unreadable_.value(w);
+        if (!bad.isEmpty())
+            throw ConversionError((qobject_cast<QTimeEdit*>(w) ? QStringLiteral("'%1' geçerli bir saat değil")
+                                                               : QStringLiteral("'%1' geçerli bir tarih değil"))
+                                      .arg(bad)
+                                      .toStdString());
     }
     if (auto* f = qobject_cast<DateField*>(w)) {
         const QDate d = f->value();
@@ -457,7 +578,8 @@ void RecordController::reload(const QVariant& key)
 
 qint64 RecordController::startNew(const QVariantMap& defaults)
 {
-    const qint64 key = dm->nextRowNumber(set_.table(), set_.keyColumn());
+    // The number is shown now and taken when the row is posted, so a dropped row takes none.
+    const qint64 key = dm->peekRowNumber(set_.table(), set_.keyColumn());
     newValues_.clear();
     for (auto it = defaults.begin(); it != defaults.end(); ++it) newValues_.insert(it.key().toUpper(), it.value());
     newValues_.insert(set_.keyColumn(), key);
@@ -487,8 +609,12 @@ bool RecordController::post()
         }
     }
     QVariantMap values = fields_.values();   // may throw ConversionError: the row stays in editing
-    const QVariant key = currentKey();
+    QVariant key = currentKey();
     if (inserting_) {
+        // The number shown is the one taken, unless another installation took it meanwhile.
+        key = dm->nextRowNumber(set_.table(), set_.keyColumn());
+        newValues_.insert(set_.keyColumn(), key);
+        values.remove(set_.keyColumn());
         QVariantMap all = newValues_;
         for (auto it = values.begin(); it != values.end(); ++it) all.insert(it.key(), it.value());
         set_.insert(all);

@@ -7,6 +7,8 @@
 // file with the line "Parmak İzi-Kart No : ".
 
 #include <QDateEdit>
+#include <QHash>
+#include <QMap>
 #include <QImage>
 #include <QLabel>
 #include <QObject>
@@ -39,6 +41,11 @@ public:
 
 // True when the table exists in the database (lists of other areas are shown only then).
 bool tableExists(const QString& table);
+
+// The length in characters of every text column (CHAR, VARCHAR) of a table, as the database's
+// schema defines it, by upper-case column name. Every edit bound to a text column takes its
+// length from here as its limit.
+QMap<QString, int> textColumnLengths(const QString& table);
 
 // Every row of a query, fetched at once.
 std::vector<QSqlRecord> fetchAll(const QString& sql, const QVariantList& params = {});
@@ -76,7 +83,8 @@ public:
     void load(const QVariantMap& values);
     void clear();
     // The values of the controls, converted for their columns (empty -> NULL). Throws
-    // ConversionError for a number or date that does not read.
+    // ConversionError for a number, date or time that does not read (a date typed as
+    // "31.02.2024" included) and for a text longer than its column.
     QVariantMap values() const;
     QVariant value(const QString& column) const;   // one converted value
     QString text(const QString& column) const;     // the control's text as typed
@@ -84,11 +92,17 @@ public:
     bool isModified() const { return modified_; }
     void setModified(bool m) { modified_ = m; }
 
-    // The column types of table, read once (used to convert line-edit text).
+    // The column types and text lengths of table, read once (used to convert line-edit text
+    // and to limit what may be typed).
     void setTable(const QString& table);
+    // The caption the person reads beside the control of column (its label), or the column.
+    QString caption(const QString& column) const;
 
 signals:
     void edited();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Binding {
@@ -99,8 +113,14 @@ private:
     };
     void show(const Binding& b, const QVariant& v);
     QVariant read(const Binding& b) const;
+    void limit(const Binding& b);
+    void checkLength(const Binding& b, const QString& text) const;
+    // A date or time control whose text, when it was left, was no real date or time: the text.
+    void noteTypedText(QWidget* control);
     std::vector<Binding> bindings_;
     QMap<QString, int> types_;   // column -> QMetaType id
+    QMap<QString, int> lengths_; // text column -> characters
+    QHash<QWidget*, QString> unreadable_;
     bool loading_ = false;
     bool modified_ = false;
 };
@@ -167,8 +187,8 @@ public:
     // Selects again and stands on key (or the first row).
     void reload(const QVariant& key = {});
 
-    // Starts a new, unposted row whose key is dm->nextRowNumber(table, key) and whose
-    // columns start as defaults. Returns the new key.
+    // Starts a new, unposted row whose key is the number the row-number helper gives next
+    // (taken only when the row is posted) and whose columns start as defaults. Returns the key.
     qint64 startNew(const QVariantMap& defaults = {});
     bool isInserting() const { return inserting_; }
     bool isEditing() const { return inserting_ || fields_.isModified(); }

@@ -183,7 +183,8 @@ void Tfrmperizin::showPerson()
         const QVariant v = dm->scalar(QStringLiteral("SELECT PARMAKIZINO FROM KART WHERE SIRA = ?"), {sira});
         if (v.isValid() && !v.isNull()) enrol = v.toString();
     }
-    photo_->showPerson(enrol);
+    // The screen makes a missing photo folder, as the card screen does.
+    photo_->showPerson(enrol, true);
 }
 
 void Tfrmperizin::choosePerson()

@@ -1,6 +1,7 @@
 #include "settings/tfrmpersonel.h"
 
 #include "data/captions.h"
+#include "forms/recordkit.h"
 #include "data/paths.h"
 #include "data/messages.h"
 #include "data/secrets.h"
@@ -124,7 +125,11 @@ Tfrmpersonel::Tfrmpersonel(QWidget* parent) : QDialog(parent)
     picBox->addWidget(delPic);
     picBox->addStretch();
     pageLayout->addLayout(picBox);
-    tabs->addTab(page, QStringLiteral("Genel Bilgiler"));
+    // Every edit takes its column's length as its limit.
+    const QMap<QString, int> lengths = recordkit::textColumnLengths(QStringLiteral("PERSONEL"));
+    for (auto it = edits_.begin(); it != edits_.end(); ++it)
+        if (lengths.contains(it.key()) && it.key() != QStringLiteral("PAROLA")) it.value()->setMaxLength(lengths[it.key()]);
+        tabs->addTab(page, QStringLiteral("Genel Bilgiler"));
     layout->addWidget(tabs);
 
     list_ = new QTableWidget(0, kListColumns.size());
@@ -195,9 +200,8 @@ void Tfrmpersonel::yeni()
     for (QLineEdit* e : edits_) e->clear();
     pictureBytes_.clear();
     picture_->setPixmap(QPixmap());
-    // The number is taken when the row is saved, so an abandoned new row uses none.
-    const QVariant largest = dm->scalar(QStringLiteral("SELECT MAX(SIRA) FROM PERSONEL"));
-    edits_[QStringLiteral("SIRA")]->setText(QString::number(largest.isNull() ? 1 : largest.toLongLong() + 1));
+    // The number the save will take; it is taken only then, so an abandoned new row uses none.
+    edits_[QStringLiteral("SIRA")]->setText(QString::number(dm->peekRowNumber(QStringLiteral("PERSONEL"), QStringLiteral("SIRA"))));
     isNew_ = true;
     current_ = -1;
     edits_[QStringLiteral("AD")]->setFocus();

@@ -2,7 +2,10 @@
 #include "forms/recordkit.h"
 #include "testdatabase.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 using testing_support::messages;
@@ -57,12 +60,12 @@ TEST_F(RecordKitTest, NewRowNobodyTypedIntoIsDroppedOnMoveAndATypedOneIsPosted)
     EXPECT_TRUE(c.last());   // untouched: dropped
     EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM KART").toInt(), 2);
 
-    EXPECT_EQ(c.startNew({{"ISLEM", "NORMAL"}}), 4);   // a number once given out is not reused
+    EXPECT_EQ(c.startNew({{"ISLEM", "NORMAL"}}), 3);   // the dropped row took no number
     name->setText("yeni");
     enrol->setText("44");
     EXPECT_TRUE(c.first());   // typed into: posted before moving
-    EXPECT_EQ(dm->scalar("SELECT ISLEM FROM KART WHERE SIRA = 4").toString(), "NORMAL");
-    EXPECT_EQ(dm->scalar("SELECT PARMAKIZINO FROM KART WHERE SIRA = 4").toInt(), 44);
+    EXPECT_EQ(dm->scalar("SELECT ISLEM FROM KART WHERE SIRA = 3").toString(), "NORMAL");
+    EXPECT_EQ(dm->scalar("SELECT PARMAKIZINO FROM KART WHERE SIRA = 3").toInt(), 44);
     EXPECT_EQ(c.set().count(), 3);
 
     // A failing check keeps the person on the row with the message.
@@ -82,10 +85,10 @@ TEST_F(RecordKitTest, NewRowNobodyTypedIntoIsDroppedOnMoveAndATypedOneIsPosted)
     c.startNew();
     name->setText("BEŞ");
     EXPECT_FALSE(c.next());   // the posted row is the last: it stays current
-    EXPECT_EQ(c.currentKey().toInt(), 5);
+    EXPECT_EQ(c.currentKey().toInt(), 4);
     EXPECT_EQ(name->text(), QStringLiteral("BEŞ"));
     EXPECT_TRUE(c.prior());
-    EXPECT_EQ(c.currentKey().toInt(), 4);
+    EXPECT_EQ(c.currentKey().toInt(), 3);
 }
 
 TEST_F(RecordKitTest, DeleteAsksAndStandsOnTheRowThatTookItsPlace)
@@ -120,4 +123,41 @@ TEST_F(RecordKitTest, GridCellIsWrittenToItsRowAtOnce)
     grid.setData(grid.index(0, 1), "abc", Qt::EditRole);
     EXPECT_TRUE(messages().contains("abc"));
     EXPECT_TRUE(dm->scalar("SELECT AYLIKUCRET FROM KART WHERE SIRA = 1").isNull());
+}
+
+TEST_F(RecordKitTest, TextEditsTakeTheirColumnsLengthSoASaveCannotOverrunIt)
+{
+    addCards(1);
+    QWidget screen;
+    auto* name = new QLineEdit(&screen);
+    auto* address = new QPlainTextEdit(&screen);
+    recordkit::RecordController c(&screen, "KART", "SIRA");
+    c.fields().bind("ADI", name);
+    c.fields().bind("ADRES", address);
+    c.set().setOrder("SIRA");
+    c.reload();
+    const QMap<QString, int> lengths = recordkit::textColumnLengths("KART");
+    ASSERT_GT(lengths.value("ADRES"), 0);
+    EXPECT_EQ(name->maxLength(), lengths.value("ADI"));
+    name->setText(QString(lengths.value("ADI") + 20, QLatin1Char('b')));
+    address->setPlainText(QString(lengths.value("ADRES") + 600, QLatin1Char('a')));
+    EXPECT_EQ(address->toPlainText().size(), lengths.value("ADRES"));
+    ASSERT_TRUE(c.post());
+    EXPECT_EQ(dm->scalar("SELECT CHAR_LENGTH(ADRES) FROM KART WHERE SIRA = 1").toInt(), lengths.value("ADRES"));
+    EXPECT_EQ(dm->scalar("SELECT CHAR_LENGTH(ADI) FROM KART WHERE SIRA = 1").toInt(), lengths.value("ADI"));
+}
+
+TEST_F(RecordKitTest, NewRowShowsTheNumberItIsStoredUnder)
+{
+    addCards(2);
+    dm->reserveRowNumbers("KART", "SIRA", 5);   // numbers given out before (rows deleted since)
+    QWidget screen;
+    auto* name = new QLineEdit(&screen);
+    recordkit::RecordController c(&screen, "KART", "SIRA");
+    c.fields().bind("ADI", name);
+    c.reload();
+    const qint64 shown = c.startNew();
+    name->setText("YENİ");
+    ASSERT_TRUE(c.post());
+    EXPECT_EQ(dm->scalar("SELECT SIRA FROM KART WHERE ADI = 'YENİ'").toLongLong(), shown);
 }
