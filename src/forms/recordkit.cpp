@@ -535,7 +535,6 @@ void RecordController::showCurrent()
 bool RecordController::moveTo(const std::function<int()>& target)
 {
     const bool wasEditing = isEditing();
-    const int before = set_.index();
     // The row being left is posted first; the target is found in the set as it is after that.
     if (!leaveRow()) return false;
     const int i = target();
@@ -543,7 +542,8 @@ bool RecordController::moveTo(const std::function<int()>& target)
         if (wasEditing) showCurrent();
         return false;
     }
-    if (i == set_.index() && !wasEditing && i == before) return true;
+    // Moving to the row the set already stands on still shows it: the set may have been read
+    // again underneath the fields.
     set_.setIndex(i);
     showCurrent();
     return true;

@@ -1,5 +1,6 @@
 #include "bulkscreens.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
@@ -105,6 +106,7 @@ BulkScreen::BulkScreen(Operation op, QWidget* parent) : QDialog(parent), op_(op)
         editor.exec();
     };
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     definitioneditor::addCommands(bar, this,
                                   {{QStringLiteral("Islemi Baslat"), [this] { start(); }},
                                    {QStringLiteral("Çikis"), [this] { reject(); }}});

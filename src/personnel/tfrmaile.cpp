@@ -1,5 +1,6 @@
 #include "tfrmaile.h"
 
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
@@ -36,6 +37,7 @@ Tfrmaile::Tfrmaile(QWidget* parent) : QDialog(parent), member_(dm->MemberCardId)
     records_->set().setOrder(QStringLiteral("SIRA"));
 
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     records_->addNavigator(bar, {QStringLiteral("İlk Kayıt"), QStringLiteral("Önceki Kayıt"), QStringLiteral("Sonraki Kayıt"),
                                  QStringLiteral("Son Kayıt")});
     bar->addSeparator();

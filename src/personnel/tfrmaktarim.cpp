@@ -1,5 +1,6 @@
 #include "tfrmaktarim.h"
 
+#include "data/captions.h"
 #include "data/blockinserter.h"
 #include "data/config.h"
 #include "data/messages.h"
@@ -43,6 +44,7 @@ Tfrmaktarim::Tfrmaktarim(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Tfrmaktarim"));
     setWindowTitle(QStringLiteral("Aktarım Modülü"));
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     definitioneditor::addCommands(bar, this,
                                   {{QStringLiteral("Veri Aktarımı Başlat"), [this] { runImport(); }},
                                    {QStringLiteral("Kapat"), [this] { reject(); }}});

@@ -1,5 +1,6 @@
 #include "tfrmbelge.h"
 
+#include "data/captions.h"
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
 
@@ -14,6 +15,7 @@ Tfrmbelge::Tfrmbelge(QWidget* parent) : QDialog(parent), card_(dm->MemberCardId)
     setObjectName(QStringLiteral("Tfrmbelge"));
     setWindowTitle(QStringLiteral("Belgeler"));
     auto* bar = new QToolBar(this);
+    captions::tag(bar, "large");
     definitioneditor::addCommands(bar, this,
                                   {{QStringLiteral("Kaydet"), [this] { saveRecord(); }},
                                    {QStringLiteral("Vazgeç"), [this] { reject(); }}});

@@ -10,6 +10,7 @@
 #include "mainwindow/tfrmmain.h"
 #include "messaging/tfrmsmshesaptanim.h"
 #include "messaging/tfrmtoplusms.h"
+#include "personnel/bulkscreens.h"
 #include "personnel/cardstatusscreen.h"
 #include "personnel/moneyitemscreen.h"
 #include "personnel/tfrmizindilekce.h"
@@ -88,6 +89,11 @@ const std::vector<Screen>& switchingScreens()
         screen<Tfrmprim>("Tfrmprim"),
         screen<Tfrmperayril>("Tfrmperayril"),
         screen<Tfrmperbasla>("Tfrmperbasla"),
+        screen<Tfrmtopluhareket>("Tfrmtopluhareket"),
+        screen<Tfrmtopluizin>("Tfrmtopluizin"),
+        screen<Tfrmtopluavans>("Tfrmtopluavans"),
+        screen<Tfrmtoplupirim>("Tfrmtoplupirim"),
+        screen<Tfrmtoplumaas>("Tfrmtoplumaas"),
         screen<Tfrmayar>("Tfrmayar"),
         screen<Tfrmmolatanim>("Tfrmmolatanim"),
         screen<Tfrmvardiyagrup>("Tfrmvardiyagrup"),

@@ -217,3 +217,14 @@ TEST_F(LeaveTest, LeaveTypeListShowsNumberAndNameAndChoosingSetsTheType)
     screen.chooseType(5);
     EXPECT_EQ(screen.records().value("IZIN").toString(), "YILLIK IZIN");
 }
+
+TEST_F(LeaveTest, LeaveScreenOpensOnTheFirstStoredLeave)
+{
+    dm->exec("INSERT INTO KART (SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, ISLEM) VALUES (4, 44, 404, 'Ayşe', 'Kara', 'NORMAL')");
+    dm->exec("INSERT INTO IZIN (SIRA, PERSONELSIRA, IZIN, BASTAR, BITTAR) VALUES (1, 4, 'YILLIK IZIN', '2024-07-01', '2024-07-05')");
+    dm->commit();
+    Tfrmperizin screen;
+    screen.show();
+    EXPECT_FALSE(screen.records().isInserting());
+    EXPECT_EQ(screen.records().value("IZIN").toString(), "YILLIK IZIN");
+}
