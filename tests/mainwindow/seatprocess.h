@@ -44,6 +44,7 @@ public:
         }
         return false;
     }
+    void write(const QByteArray& text) { process_->write(text); process_->waitForBytesWritten(1000); }
     // Says quit and waits for the end.
     bool quit(int ms = 30000)
     {

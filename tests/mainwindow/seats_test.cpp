@@ -218,4 +218,117 @@ TEST_F(SeatsTest, APollingProcessKilledAnywhereInADownloadLosesNoPassAndWritesNo
     }
 }
 
+TEST_F(SeatsTest, ServerStoppedInTheMiddleOfADownloadIsSaidAndPollingGoesOnByItselfWhenItIsBack)
+{
+    const int kPasses = 5000;
+    ZkEmulatorProcess e;
+    ASSERT_TRUE(e.start({"--users", "3", "--passes", QString::number(kPasses)}));
+    const QString path = makeDatabase(QStringLiteral("STOP.GDB"), {&e});
+    const QString s = seatConfig(QStringLiteral("S"), {{QStringLiteral("database/file"), path}});
+    SeatProcess seat;
+    ASSERT_TRUE(seat.start(s, {"--role", "server", "--commit-every", "1000", "--wait-at", "journal:2500"})) << qPrintable(seat.output());
+    ASSERT_TRUE(seat.waitFor(QStringLiteral("waiting journal 2500"), 60000)) << qPrintable(seat.output());
+    const qint64 before = count("SELECT COUNT(*) FROM ISLEM");
+    checker.reset();   // this test's own connection goes with the server
+    dm = nullptr;
+    server.stop();
+    seat.write("go\n");
+    ASSERT_TRUE(seat.waitFor(QStringLiteral("Veritabanı bağlantısı koptu"), 30000)) << qPrintable(seat.output());
+    EXPECT_EQ(held(e), kPasses);
+    QThread::msleep(2000);   // ticks while the server is away
+    EXPECT_EQ(held(e), kPasses);
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    ASSERT_TRUE(seat.waitFor(QStringLiteral("Veritabanı bağlantısı yeniden kuruldu"), 30000)) << qPrintable(seat.output());
+    checker = std::make_unique<Tdm>();
+    dm = checker.get();
+    checker->open(path, false);
+    QElapsedTimer clock;
+    clock.start();
+    while ((count("SELECT COUNT(*) FROM ISLEM") < kPasses || held(e) != 0) && clock.elapsed() < 60000) QThread::msleep(300);
+    ASSERT_TRUE(seat.quit()) << qPrintable(seat.output());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ISLEM"), kPasses) << qPrintable(seat.output());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT DISTINCT PERSIRA, TARIH, SAAT, CIHAZ FROM ISLEM)"), kPasses);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT SIRAKOD) FROM ISLEM"), kPasses);
+    EXPECT_EQ(held(e), 0);
+    std::printf("server stopped after %lld of %d passes were committed; the program said so, kept the log and, with the "
+                "server back, brought in all %lld by itself\n",
+                before, kPasses, count("SELECT COUNT(*) FROM ISLEM"));
+}
+
+// The soak run: eight card terminals, one pass a second each, links dropped and answers slowed
+// now and then. KIRU_SOAK_SECONDS sets its length (scripts/soak.sh runs it for ten minutes);
+// the test suite runs it for a few seconds.
+TEST_F(SeatsTest, SoakEightTerminalsWithDropsAndSlowAnswersLosesNothingAndKeepsMemoryAndPollingInBounds)
+{
+    const int seconds = qEnvironmentVariableIsSet("KIRU_SOAK_SECONDS") ? qEnvironmentVariableIntValue("KIRU_SOAK_SECONDS") : 15;
+    // Each person passes a terminal less than once a minute: the card log has no seconds.
+    const int kPeople = 150;
+    const int kTerminals = 8;
+    std::vector<std::unique_ptr<ZkEmulatorProcess>> emulators;
+    for (int i = 0; i < kTerminals; ++i) {
+        emulators.push_back(std::make_unique<ZkEmulatorProcess>());
+        ASSERT_TRUE(emulators.back()->start({}));
+    }
+    const QString path = makeDatabase(QStringLiteral("SOAK.GDB"), {});
+    for (int i = 4; i <= kPeople; ++i)
+        dm->exec("INSERT INTO KART (SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, ISLEM, GIRISSAATI, CIKISSAATI)"
+                 " VALUES (?, ?, ?, ?, 'KAYA', 'NORMAL', '08:00:00', '18:00:00')",
+                 {dm->nextRowNumber("KART", "SIRA"), i, 1000 + i, QStringLiteral("KİŞİ%1").arg(i)});
+    for (int i = 0; i < kTerminals; ++i)
+        dm->exec("INSERT INTO BAGLANTI (SIRA, CIHAZNO, CIHAZADI, BAGTIP, IPADRES, IPPORT, MAKINENO, PORTNO, BAUDRATE,"
+                 " DURUMU, PASSWORD) VALUES (?, ?, ?, 'Ethernet', ?, ?, 1, 'Kart Okuyucu', 115200, 'Giriş', 'ZKSOFTWARE')",
+                 {i + 1, i + 1, QStringLiteral("KAPI %1").arg(i + 1), emulators[i]->address(), QString::number(emulators[i]->port())});
+    dm->commit();
+    const QString s = seatConfig(QStringLiteral("S"), {{QStringLiteral("database/file"), path}});
+    SeatProcess seat;
+    ASSERT_TRUE(seat.start(s, {"--role", "server"})) << qPrintable(seat.output());
+
+    QElapsedTimer clock;
+    clock.start();
+    int fed = 0, drops = 0, slows = 0;
+    for (int second = 0; second < seconds; ++second) {
+        for (int i = 0; i < kTerminals; ++i) {
+            const int person = (second + i * 19) % kPeople + 1;
+            ASSERT_TRUE(emulators[i]->command(QStringLiteral("pass %1").arg(person)));
+            ++fed;
+        }
+        // Every few seconds one terminal drops its link in the middle of a read, another answers slowly.
+        if (second % 4 == 1) {
+            ASSERT_TRUE(emulators[second % kTerminals]->command(QStringLiteral("drop-after 200")));
+            ++drops;
+        }
+        if (second % 6 == 2) {
+            ASSERT_TRUE(emulators[(second + 3) % kTerminals]->command(QStringLiteral("slow 400")));
+            ++slows;
+        }
+        if (second % 6 == 5) ASSERT_TRUE(emulators[(second + 0) % kTerminals]->command(QStringLiteral("slow 0")));
+        const qint64 next = qint64(second + 1) * 1000;
+        while (clock.elapsed() < next) QThread::msleep(20);
+    }
+    for (auto& e : emulators) ASSERT_TRUE(e->command(QStringLiteral("slow 0")));
+    while (count("SELECT COUNT(*) FROM ISLEM") < fed && clock.elapsed() < (seconds + 60) * 1000LL) QThread::msleep(300);
+    ASSERT_TRUE(seat.quit()) << qPrintable(seat.output());
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ISLEM"), fed) << qPrintable(seat.output());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT DISTINCT PERSIRA, TARIH, SAAT, CIHAZ FROM ISLEM)"), fed);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT SIRAKOD) FROM ISLEM"), fed);
+    for (auto& e : emulators) EXPECT_EQ(held(*e), 0);
+    const qint64 warm = seat.figure("memory");   // the last "memory" line: at the end
+    const qint64 peak = seat.figure("peak");
+    const qint64 gap = seat.figure("gap");
+    qint64 warmStart = -1;
+    {
+        const QRegularExpression re(QStringLiteral("warm memory (\\d+)"));
+        const auto m = re.match(seat.output());
+        if (m.hasMatch()) warmStart = m.captured(1).toLongLong();
+    }
+    // Bounds: the resident memory grows by less than 64 MB after the first five seconds, and
+    // no more than ten seconds pass between two polling ticks.
+    if (warmStart > 0) EXPECT_LT(peak - warmStart, 64 * 1024) << qPrintable(seat.output());
+    EXPECT_LT(gap, 10000) << qPrintable(seat.output());
+    std::printf("soak: %d terminals, %d s, %d passes, %lld movements, %d link drops, %d slow phases; memory %lld kB after "
+                "5 s, %lld kB at the end, peak %lld kB; longest gap between polling ticks %lld ms\n",
+                kTerminals, seconds, fed, count("SELECT COUNT(*) FROM ISLEM"), drops, slows, warmStart, warm, peak, gap);
+}
+
 } // namespace

@@ -107,6 +107,8 @@ struct ClientWork {
 
 int main(int argc, char** argv)
 {
+    // The installation runs without a screen unless one is asked for.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("kiru"));
     QCommandLineParser p;
@@ -116,12 +118,13 @@ int main(int argc, char** argv)
     const QCommandLineOption seconds("seconds", "End after this many seconds (0: run until stdin says quit).", "N", "0");
     const QCommandLineOption untilIdle("until-idle", "Server: end once a tick has found every terminal empty after a download.");
     const QCommandLineOption killAt("kill-at", "End with SIGKILL the N-th time a download reaches POINT (read, journal, commit, committed, erase).", "POINT:N");
+    const QCommandLineOption waitAt("wait-at", "Stop the N-th time a download reaches POINT until stdin says go.", "POINT:N");
     const QCommandLineOption commitEvery("commit-every", "Server: rows written between two commits of a download.", "N", "10000");
     const QCommandLineOption workEvery("work-every", "Client: milliseconds between two pieces of work.", "MS", "50");
     const QCommandLineOption enrolBase("enrol-base", "Client: enrol number of its first new card.", "N", "5000");
     const QCommandLineOption serverAddress("server-address", "Client: store this server address in the local settings row first, as \"Ana Makina Bağlantısı\" does.", "ADDRESS");
     const QCommandLineOption reports("reports", "Client: run only the daily report, this many times, then end.", "N", "0");
-    for (const auto& o : {role, seconds, untilIdle, killAt, commitEvery, workEvery, enrolBase, serverAddress, reports}) p.addOption(o);
+    for (const auto& o : {role, seconds, untilIdle, killAt, waitAt, commitEvery, workEvery, enrolBase, serverAddress, reports}) p.addOption(o);
     p.process(app);
     const QString who = p.value(role);
     if (who != QLatin1String("server") && who != QLatin1String("client")) {
@@ -178,8 +181,18 @@ int main(int argc, char** argv)
             pollTick(window);
         };
         w.hooks.mailTick = [&](Tfrmmain&) { ++mails; };
-        downloadsteps::setHook([&, kill, who, count = std::make_shared<int>(0)](const QString& point) {
+        const QString wait = p.value(waitAt);
+        downloadsteps::setHook([&, kill, wait, who, count = std::make_shared<int>(0), waits = std::make_shared<int>(0)](const QString& point) {
             if (point == QLatin1String("read")) ++downloads;
+            if (!wait.isEmpty() && point == wait.section(QLatin1Char(':'), 0, 0) &&
+                ++*waits == std::max(1, wait.section(QLatin1Char(':'), 1, 1).toInt())) {
+                say(who, QStringLiteral("waiting %1 %2").arg(point).arg(*waits));
+                // The download stands still here until the test has done its part.
+                QByteArray line;
+                char ch = 0;
+                while (::read(STDIN_FILENO, &ch, 1) == 1 && ch != '\n') line += ch;
+                say(who, QStringLiteral("going on after %1").arg(point));
+            }
             if (!kill.isEmpty() && point == kill.section(QLatin1Char(':'), 0, 0) &&
                 ++*count == std::max(1, kill.section(QLatin1Char(':'), 1, 1).toInt())) {
                 say(who, QStringLiteral("killed %1 %2").arg(point).arg(*count));
@@ -238,6 +251,7 @@ int main(int argc, char** argv)
             }
         });
         watch.start();
+        QTimer::singleShot(5000, &w, [&] { say(who, QStringLiteral("warm memory %1 kB").arg(residentKb())); });
         const int reportRuns = p.value(reports).toInt();
         if (who == QLatin1String("client")) {
             worker.setInterval(p.value(workEvery).toInt());
