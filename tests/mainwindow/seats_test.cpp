@@ -9,11 +9,22 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QThread>
+#include <QUuid>
 
 #include <cstdio>
 
 namespace {
+
+// The rights of a client's account, as the README gives them.
+const char* const kGrantsToKiru =
+    "EXECUTE BLOCK AS DECLARE n VARCHAR(63); BEGIN"
+    " FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :n DO"
+    "  EXECUTE STATEMENT 'GRANT SELECT, INSERT, UPDATE, DELETE ON \"' || n || '\" TO USER KIRU';"
+    " FOR SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :n DO"
+    "  EXECUTE STATEMENT 'GRANT USAGE ON SEQUENCE \"' || n || '\" TO USER KIRU';"
+    " END";
 
 // Several installations as separate processes (tools/seat) on one database of a Firebird
 // server of the test's own, polling terminal emulators over loopback.
@@ -104,7 +115,16 @@ TEST_F(SeatsTest, ServerPollsWhileAClientWorksAndEveryPassIsOneMovementWithUniqu
     ASSERT_TRUE(b.start({"--users", "3"}));
     const QString path = makeDatabase(QStringLiteral("TEMBARO.GDB"), {&a, &b});
     const QString s = seatConfig(QStringLiteral("S"), {{QStringLiteral("database/file"), path}});
-    const QString c = seatConfig(QStringLiteral("C"), {{QStringLiteral("database/serverPath"), server.dataFolder() + QStringLiteral("/TEMBARO.GDB")}});
+    // The client signs in to the server with an account of its own that may read and write the
+    // program's tables and take row numbers, and nothing else (the statements of the README).
+    const QString clientPassword = QUuid::createUuid().toString(QUuid::Id128).left(10);
+    dm->exec(QStringLiteral("CREATE USER KIRU PASSWORD '%1'").arg(clientPassword));
+    dm->commit();
+    dm->exec(kGrantsToKiru);
+    dm->commit();
+    const QString c = seatConfig(QStringLiteral("C"), {{QStringLiteral("database/serverPath"), server.dataFolder() + QStringLiteral("/TEMBARO.GDB")},
+                                                       {QStringLiteral("database/user"), QStringLiteral("KIRU")},
+                                                       {QStringLiteral("database/password"), clientPassword}});
     const QString address = QStringLiteral("localhost/%1").arg(server.port());
 
     SeatProcess serverSeat, clientSeat;
@@ -157,6 +177,16 @@ TEST_F(SeatsTest, ServerPollsWhileAClientWorksAndEveryPassIsOneMovementWithUniqu
     EXPECT_GT(serverSeat.figure("polls"), 0);
     EXPECT_GT(serverSeat.figure("mails"), 0);
 
+    // The client's account may not change the database's structure.
+    {
+        QSqlDatabase kiru = database::openConnection(QStringLiteral("kiru-account"), path, QStringLiteral("KIRU"), clientPassword, false);
+        QSqlQuery q(kiru);
+        EXPECT_FALSE(q.exec(QStringLiteral("CREATE TABLE KIRU_TRY (A INTEGER)")));
+        EXPECT_FALSE(q.exec(QStringLiteral("DROP TABLE ISLEM")));
+        q.finish();
+        kiru.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kiru-account"));
     // The client's daily report beside the same report while the server is idle.
     const double busyMs = double(clientSeat.figure("ms")) / std::max<qint64>(1, clientSeat.figure("reports"));
     SeatProcess idleServer, idleClient;
