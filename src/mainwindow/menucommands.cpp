@@ -46,7 +46,11 @@
 #include "settings/tfrmpersonel.h"
 #include "settings/tfrmsql.h"
 #include "timekeeping/tfrmbordrotanimlari.h"
+#include "timekeeping/tfrmaylikpuantaj.h"
+#include "timekeeping/tfrmaylikyoklama.h"
 #include "timekeeping/tfrmmesaihesaptanim.h"
+#include "timekeeping/tfrmpuantajhesapla.h"
+#include "timekeeping/tfrmpuantajraporlari.h"
 #include "timekeeping/tfrmmolatanim.h"
 #include "timekeeping/tfrmpuantajolustur.h"
 #include "timekeeping/tfrmpuantajparametre.h"
@@ -56,6 +60,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -178,6 +184,30 @@ void openTrainingVideo(QWidget* parent)
     if (!QDesktopServices::openUrl(url)) msg::warning(parent, QStringLiteral("Eğitim videosu açılamadı: ") + url.toString());
 }
 
+// The monthly payroll lists: their presets, then the scratch tables the screen refills are
+// emptied in the shared transaction (the screen's run commits).
+template <class Screen>
+std::function<void(QWidget*)> payrollList(const QString& rollCallMode, std::optional<int> listKind, QStringList tables)
+{
+    return [=](QWidget* p) {
+        if (!rollCallMode.isNull()) dm->RollCallMode = rollCallMode;
+        if (listKind) dm->ListKind = *listKind;
+        if (!runCommand(p, [&] {
+                for (const QString& t : tables) dm->exec(QStringLiteral("DELETE FROM ") + t);
+            }))
+            return;
+        show<Screen>(p);
+    };
+}
+
+std::function<void(QWidget*)> statementKind(int kind)
+{
+    return [kind](QWidget* p) {
+        dm->StatementKind = kind;
+        show<Tfrmpuantajraporlari>(p);
+    };
+}
+
 } // namespace
 
 const QStringList& topLevelMenus()
@@ -203,6 +233,7 @@ const std::vector<MenuCommand>& menuCommands()
     const QString daily = QStringLiteral("Raporlar{Dökümler}/Günlük Personel Raporları");
     const QString monthly = QStringLiteral("Raporlar{Dökümler}/Aylık Personel Raporları");
     const QString salary = QStringLiteral("Raporlar{Dökümler}/Personel Maaş Listeleri");
+    const QString payrollMenu = QStringLiteral("Raporlar{Dökümler}/Puantaj-Bordro İşlemi");
     const QString general = QStringLiteral("Genel Tanımlar");
     const QString rollCalls = QStringLiteral("Raporlar{Dökümler}/Personel Sorgula");
     const QString transfer = QStringLiteral("Aktarım Modülü");
@@ -287,6 +318,8 @@ const std::vector<MenuCommand>& menuCommands()
         {monthly, QStringLiteral("Aylık Erken Çıkan Personellerin Listesi"), reportKind<Tfrmperaylikrapor>(3), false, A::Nothing},
         {monthly, QStringLiteral("Aylık Mesaiye Kalan Personellerin Listesi"), reportKind<Tfrmperaylikrapor>(4), false, A::Nothing},
         {monthly, QStringLiteral("Aylık Personel Yoklama Listesi"), reportKind<Tfrmperaylikrapor>(7), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Personel Devam Listesi"),
+         payrollList<Tfrmaylikyoklama>(QStringLiteral("1"), std::nullopt, {QStringLiteral("AYLIKYOKLAMA")}), true, A::Nothing},
         // The monthly shift pay lists, likewise with the other monthly lists.
         {monthly, QStringLiteral("Aylık Personel Vardiya Maaş Listesi"), reportKind<Tfrmperaylikrapor>(13), false, A::Nothing},
         {monthly, QStringLiteral("Personel Bazında Aylık Vardiya Maaş Listesi"), reportKind<Tfrmperaylikrapor>(14), false, A::Nothing},
@@ -296,6 +329,21 @@ const std::vector<MenuCommand>& menuCommands()
         {salary, QStringLiteral("Personel Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(8), false, A::Nothing},
         {salary, QStringLiteral("Personel Bazında Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(9), false, A::Nothing},
         {salary, QStringLiteral("Tarih Bazında Personel Maaş Listesi"), reportKind<Tfrmperaylikrapor>(10), false, A::Nothing},
+        {salary, QStringLiteral("Aylık Personel Fazla Mesai Listesi"),
+         payrollList<Tfrmaylikyoklama>(QStringLiteral("2"), 1, {QStringLiteral("AYLIKMESAI")}), true, A::Newest},
+        {salary, QStringLiteral("Personel Maaş Ekstresi"),
+         payrollList<Tfrmaylikyoklama>(QStringLiteral("2"), 2, {QStringLiteral("AYLIKMESAI")}), true, A::Newest},
+        {salary, QStringLiteral("Aylık Puantaj Listesi"),
+         payrollList<Tfrmaylikpuantaj>(QString(), 1, {QStringLiteral("AYLIKMESAI"), QStringLiteral("PERSONELMAASDURUM")}), true,
+         A::Newest},
+        {salary, QStringLiteral("Aylık Puantaj Detay Listesi"),
+         payrollList<Tfrmaylikpuantaj>(QString(), 2, {QStringLiteral("AYLIKMESAI"), QStringLiteral("PUANTAJDETAY")}), true,
+         A::Newest},
+
+        {payrollMenu, QStringLiteral("Genel Bazda Maaş Ekstresi"), statementKind(1), true, A::Nothing},
+        {payrollMenu, QStringLiteral("Kişi Bazında Maaş Ekstresi"), statementKind(2), true, A::Nothing},
+        {payrollMenu, QStringLiteral("Grup Bazında Maaş Ekstresi"), statementKind(3), true, A::Nothing},
+        {payrollMenu, QStringLiteral("Puantaj Hesaplama"), show<Tfrmpuantajhesapla>, true, A::Nothing},
 
         {rollCalls, QStringLiteral("Personel Giriş Çıkış Listesi"), entryRollCall(0), true, A::Newest},
         {rollCalls, QStringLiteral("Personel Bazında Giriş Çıkış Listesi"), entryRollCall(1), true, A::Newest},

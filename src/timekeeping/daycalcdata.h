@@ -62,6 +62,7 @@ struct RunResult {
     int persons = 0;                     // persons computed
     std::vector<SkippedPerson> skipped;  // persons left out
     QString refused;                     // set when the run did not start (bad input)
+    int statements = 0;                  // statements run, where the run counts them
     // "Hesaplanamayan personel:" with one line per person left out; empty when none.
     QString skippedText() const;
 };

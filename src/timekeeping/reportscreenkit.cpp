@@ -111,14 +111,15 @@ QComboBox* addTerminalRow(QFormLayout* form)
     return terminal;
 }
 
-QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** progress, const QString& closeCaption)
+QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** progress, const QString& closeCaption,
+                          const QString& runCaption)
 {
     *progress = new QProgressBar;
     (*progress)->setRange(0, 100);
     (*progress)->setValue(0);
 
     auto* buttons = new QHBoxLayout;
-    auto* run = new QPushButton(QStringLiteral("Rapor Al"));
+    auto* run = new QPushButton(runCaption);
     auto* cancel = new QPushButton(closeCaption);
     captions::tag(run, "large");
     captions::tag(cancel, "large");
@@ -142,7 +143,8 @@ reportrun::Progress progressOn(QProgressBar* bar)
     };
 }
 
-ReportScreen::ReportScreen(QWidget* parent, const QString& objectName, const QString& title) : QDialog(parent)
+ReportScreen::ReportScreen(QWidget* parent, const QString& objectName, const QString& title, bool withCardRow)
+    : QDialog(parent)
 {
     setObjectName(objectName);
     setWindowTitle(title);
@@ -152,6 +154,7 @@ ReportScreen::ReportScreen(QWidget* parent, const QString& objectName, const QSt
 
     tabs_ = new QTabWidget(this);
     form_ = addQueryPage(tabs_);
+    if (!withCardRow) return;
     const CardRow cards = addCardRow(form_);
     enrolFrom_ = cards.from;
     enrolTo_ = cards.to;
@@ -167,9 +170,9 @@ void ReportScreen::addCommonRows()
     addCodeListRows(form_, lists_);
 }
 
-void ReportScreen::finishLayout()
+void ReportScreen::finishLayout(const QString& closeCaption, const QString& runCaption)
 {
-    QPushButton* run = finishScreen(this, tabs_, &progress_);
+    QPushButton* run = finishScreen(this, tabs_, &progress_, closeCaption, runCaption);
     connect(run, &QPushButton::clicked, this, &ReportScreen::runReport);
 }
 

@@ -50,9 +50,11 @@ void addCodeListRows(QFormLayout* form, QComboBox* lists[5]);
 // The "Cihaz Adi" row: the terminals' names (BAGLANTI.CIHAZADI), an empty item first.
 QComboBox* addTerminalRow(QFormLayout* form);
 // Under the tabs: the progress bar and the "Rapor Al" / "Vazgeç" buttons (the second closes
-// the screen; "Kapat" on some screens). Returns "Rapor Al".
+// the screen; "Kapat" on some screens; some run buttons carry another caption). Returns the
+// run button.
 QPushButton* finishScreen(QDialog* screen, QTabWidget* tabs, QProgressBar** progress,
-                          const QString& closeCaption = QStringLiteral("Vazgeç"));
+                          const QString& closeCaption = QStringLiteral("Vazgeç"),
+                          const QString& runCaption = QStringLiteral("Rapor Al"));
 // A run's progress on the bar; the screen keeps painting.
 reportrun::Progress progressOn(QProgressBar* bar);
 
@@ -108,23 +110,25 @@ public slots:
     virtual void runReport() = 0;   // "Rapor Al"
 
 protected:
-    // Sets the name and title, reads dm->ReportKind and adds the "Kart/Parmak No" row.
-    ReportScreen(QWidget* parent, const QString& objectName, const QString& title);
+    // Sets the name and title, reads dm->ReportKind and adds the "Kart/Parmak No" row (unless
+    // withCardRow is false: a screen that picks its persons otherwise).
+    ReportScreen(QWidget* parent, const QString& objectName, const QString& title, bool withCardRow = true);
     // The rows after the dates: entry window, status, order and the five code lists.
     void addCommonRows();
     // The tabs, the progress bar and the buttons.
-    void finishLayout();
+    void finishLayout(const QString& closeCaption = QStringLiteral("Vazgeç"),
+                      const QString& runCaption = QStringLiteral("Rapor Al"));
 
     QTabWidget* tabs_;
     QFormLayout* form_;
-    QLineEdit* enrolFrom_;
-    QLineEdit* enrolTo_;
-    QTimeEdit* w1_;
-    QTimeEdit* w2_;
-    QComboBox* status_;
-    QComboBox* order_;
-    QComboBox* lists_[5];
-    QProgressBar* progress_;
+    QLineEdit* enrolFrom_ = nullptr;
+    QLineEdit* enrolTo_ = nullptr;
+    QTimeEdit* w1_ = nullptr;
+    QTimeEdit* w2_ = nullptr;
+    QComboBox* status_ = nullptr;
+    QComboBox* order_ = nullptr;
+    QComboBox* lists_[5] = {};
+    QProgressBar* progress_ = nullptr;
     int kind_ = 1;
     reportrun::RunResult lastRun_;
 };
