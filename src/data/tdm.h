@@ -1,5 +1,6 @@
 #pragma once
 #include "database.h"
+#include "money.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -137,8 +138,9 @@ public:
     QString PersonFirstName;
     QString PersonLastName;
     QString OperationTitle;
-    double PayAmount = 0;
+    Money PayAmount;
     QDateTime PayStartDate;
+    QDateTime PayFirstDate;
     QDateTime PayRunningDate;
     int PayMonthStep = 0;
     int PayDayStep = 0;

@@ -1,5 +1,7 @@
 #include "reports/reportdocument.h"
 
+#include "data/money.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -39,6 +41,11 @@ bool isBlank(const QVariant& v)
 // A number handed over as text ("12,5" or "12.5") still sums.
 double toNumber(const QVariant& v, bool* ok)
 {
+    if (v.metaType() == QMetaType::fromType<Money>()) {
+        if (ok)
+            *ok = true;
+        return v.value<Money>().toDouble();
+    }
     if (v.typeId() == QMetaType::QString) {
         QString s = v.toString().trimmed();
         bool good = false;
@@ -78,8 +85,18 @@ QString formatValue(const QVariant& value, ValueKind kind, int decimals, const Q
         text = ok ? turkishNoGroups().toString(qint64(std::llround(d))) : value.toString();
         break;
     }
-    case ValueKind::Number:
     case ValueKind::Money: {
+        // Amounts are exact: rounded once, half away from zero, from their four decimals.
+        if (value.metaType() == QMetaType::fromType<Money>()) {
+            text = value.value<Money>().text(decimals);
+            break;
+        }
+        bool ok = false;
+        const double d = toNumber(value, &ok);
+        text = ok ? Money::fromDouble(d).text(decimals) : value.toString();
+        break;
+    }
+    case ValueKind::Number: {
         bool ok = false;
         double d = toNumber(value, &ok);
         const QLocale& loc = kind == ValueKind::Money ? turkish() : turkishNoGroups();
@@ -197,6 +214,15 @@ QVariant ReportDocument::totalValue(const Total& t, int group) const
     if (t.column < 0 || t.column >= layout.columns.size())
         return {};
     bool integral = layout.columns[t.column].kind == ValueKind::Integer;
+    if (layout.columns[t.column].kind == ValueKind::Money) {
+        // Money adds up exactly.
+        Money total;
+        for (size_t g = from; g < to; ++g)
+            for (const QVariantList& r : groups_[g].rows)
+                if (t.column < r.size() && !isBlank(r[t.column]))
+                    total += Money::fromVariant(r[t.column]);
+        return total.toDouble();
+    }
     double sum = 0;
     for (size_t g = from; g < to; ++g)
         for (const QVariantList& r : groups_[g].rows) {

@@ -1,3 +1,4 @@
+#include "data/money.h"
 #include "reports/reportcompany.h"
 #include "reports/reportdocument.h"
 #include "reportsample.h"
@@ -45,6 +46,21 @@ static qint64 sampleOvertime(int g, int rows)
     for (int i = 0; i < rows; ++i)
         sum += (g * 7 + i) % 120;
     return sum;
+}
+
+TEST(ReportFormatValue, MoneyIsRoundedOnceFromItsFourDecimalsAndSumsExactly)
+{
+    EXPECT_EQ(formatValue(1.005, ValueKind::Money), QStringLiteral("1,01"));
+    EXPECT_EQ(formatValue(QVariant::fromValue(*Money::parse("1,0050")), ValueKind::Money), QStringLiteral("1,01"));
+    EXPECT_EQ(formatValue(1234567.89, ValueKind::Money), QStringLiteral("1.234.567,89"));
+    ReportLayout l;
+    l.columns = {{.heading = "Tutar", .kind = ValueKind::Money}};
+    ReportDocument doc(l);
+    for (int i = 0; i < 10; ++i) doc.addRow({QVariant::fromValue(*Money::parse("0,1"))});
+    doc.addRow({0.005});
+    const Total sum{.what = Total::Sum, .column = 0};
+    EXPECT_EQ(doc.totalText(sum, -1), QStringLiteral("1,01"));
+    EXPECT_EQ(doc.cellText(0, 0, 0), QStringLiteral("0,10"));
 }
 
 TEST(ReportTotals, SumsAndCountsPerGroupAndPerReport)
