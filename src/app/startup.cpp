@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "accounts/accountscreens.h"
 #include "app/firststart.h"
 #include "app/signin.h"
 #include "data/config.h"
@@ -50,6 +51,7 @@ int runProgram(int argc, char** argv)
     messaging::registerScreens();
     // The daily attendance e-mail: the 1 s timer and the two e-mail commands.
     dailymail::installDailyMailHooks(mainWindowHooks());
+    accounts::registerScreens();
     mainWindowHooks().signIn = ShowSignIn;
     Tfrmmain frmmain;
     frmmain.show();

@@ -1,0 +1,10 @@
+#include "accounts/instruments.h"
+
+namespace accounts {
+
+bool openInstrumentDialog(const QString&, QWidget*)
+{
+    return false;
+}
+
+} // namespace accounts

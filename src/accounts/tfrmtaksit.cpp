@@ -1,0 +1,129 @@
+#include "accounts/tfrmtaksit.h"
+
+#include "data/messages.h"
+#include "data/money.h"
+#include "data/tdm.h"
+#include "forms/recordkit.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// A drop-down of code and name rows; the item's data is the code.
+void fillCodes(QComboBox* box, const QString& sql)
+{
+    box->addItem(QString(), QString());
+    for (const QSqlRecord& r : recordkit::fetchAll(sql))
+        box->addItem(r.value(0).toString() + QStringLiteral("  ") + r.value(1).toString(), r.value(0).toString());
+}
+
+QString code(const QComboBox* box)
+{
+    const QVariant d = box->currentData();
+    return d.isValid() && box->currentText() == box->itemText(box->currentIndex()) ? d.toString() : box->currentText().trimmed();
+}
+
+} // namespace
+
+Tfrmtaksit::Tfrmtaksit(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Dağıtım Bilgileri"));
+    auto* box = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    firstDate_ = new recordkit::DateField(this);
+    firstDate_->setObjectName(QStringLiteral("firstDate"));
+    form->addRow(QStringLiteral("İlk İşlem Tarihi"), firstDate_);
+    count_ = new QSpinBox(this);
+    count_->setRange(0, 600);
+    count_->setValue(1);
+    form->addRow(QStringLiteral("Ay Adedi"), count_);
+    auto* steps = new QHBoxLayout;
+    monthStep_ = new QSpinBox(this);
+    monthStep_->setRange(0, 120);
+    monthStep_->setValue(1);
+    dayStep_ = new QSpinBox(this);
+    dayStep_->setRange(0, 365);
+    dayStep_->setValue(0);
+    steps->addWidget(new QLabel(QStringLiteral("Ay"), this));
+    steps->addWidget(monthStep_);
+    steps->addWidget(new QLabel(QStringLiteral("Gün"), this));
+    steps->addWidget(dayStep_);
+    steps->addStretch(1);
+    form->addRow(QStringLiteral("Ay Aralığı"), steps);
+    auto* amountRow = new QHBoxLayout;
+    amount_ = new QLineEdit(this);
+    amount_->setAlignment(Qt::AlignRight);
+    if (!dm->PayAmount.isZero()) amount_->setText(dm->PayAmount.text(dm->PayAmount.units() % 100 ? 4 : 2));
+    currency_ = new QComboBox(this);
+    currency_->addItems({QStringLiteral("TL"), QStringLiteral("$"), QStringLiteral("€"), QStringLiteral("GBP")});
+    if (!dm->PayCurrency.isEmpty()) currency_->setCurrentText(dm->PayCurrency);
+    amountRow->addWidget(amount_, 1);
+    amountRow->addWidget(currency_);
+    form->addRow(QStringLiteral("Aylık Tutar"), amountRow);
+    type_ = new QComboBox(this);
+    type_->setEditable(true);
+    fillCodes(type_, QStringLiteral("SELECT TURAD, ACIKLAMA FROM TURTANIM ORDER BY SIRA"));
+    if (const int i = type_->findData(dm->PayTypeName); i >= 0) type_->setCurrentIndex(i);
+    form->addRow(QStringLiteral("Ödeme Türü"), type_);
+    bank_ = new QComboBox(this);
+    bank_->setEditable(true);
+    fillCodes(bank_, QStringLiteral("SELECT BANKANO, BANKAADI FROM BANKA ORDER BY BANKANO"));
+    form->addRow(QStringLiteral("Banka"), bank_);
+    description_ = new QLineEdit(this);
+    description_->setMaxLength(100);
+    form->addRow(QStringLiteral("Açıklama"), description_);
+    kind_ = new QComboBox(this);
+    kind_->addItems({QStringLiteral("Nakit"), QStringLiteral("Çek"), QStringLiteral("Senet"), QStringLiteral("Banka"),
+                     QStringLiteral("Teminat"), QStringLiteral("Kredi Kartı"), QString()});
+    kind_->setCurrentText(QStringLiteral("Nakit"));
+    form->addRow(QStringLiteral("Ödeme Tipi"), kind_);
+    box->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    auto* go = new QPushButton(QStringLiteral("Dağıt"), this);
+    auto* close = new QPushButton(QStringLiteral("Kapat"), this);
+    go->setAutoDefault(false);
+    close->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(go);
+    buttons->addWidget(close);
+    box->addLayout(buttons);
+    connect(go, &QPushButton::clicked, this, &Tfrmtaksit::distributeCommand);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    Tdm::enableEnterToNext(this);
+}
+
+void Tfrmtaksit::distributeCommand()
+{
+    if (firstDate_->isEmpty()) {
+        msg::warning(this, QStringLiteral("Lütfen İlk İşlem Tarihi Bilgisini boş geçmeyiniz"));
+        firstDate_->setFocus();
+        return;
+    }
+    const QString typed = amount_->text().trimmed();
+    const auto amount = typed.isEmpty() ? std::optional<Money>(Money()) : Money::parse(typed);
+    if (!amount) {
+        msg::error(this, QStringLiteral("'%1' geçerli bir sayı değil").arg(typed));
+        amount_->setFocus();
+        return;
+    }
+    dm->PayStartDate = QDateTime(firstDate_->value(), QTime(0, 0));
+    dm->PayFirstDate = dm->PayStartDate;
+    dm->ListKind = count_->value();
+    dm->PayMonthStep = monthStep_->value();
+    dm->PayDayStep = dayStep_->value();
+    dm->PayAmount = amount->rounded(4);
+    dm->PayCurrency = currency_->currentText();
+    dm->PayTypeName = code(type_);
+    dm->PayBankNo = code(bank_);
+    dm->PayDescription = description_->text();
+    dm->PayKind = kind_->currentText();
+    accept();
+}

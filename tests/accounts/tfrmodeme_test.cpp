@@ -1,0 +1,192 @@
+#include "accounts/tfrmborcislemi.h"
+#include "accounts/tfrmodeme.h"
+#include "accounts/tfrmtaksit.h"
+#include "accountsfixture.h"
+#include "forms/recordkit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTimer>
+
+using testing_support::messages;
+
+namespace {
+
+int col(const accounts::LedgerScreen& s, const char* heading) { return s.model()->columnOf(QString::fromUtf8(heading)); }
+
+bool type(accounts::LedgerScreen& s, int row, const char* heading, const QString& text)
+{
+    return s.model()->setData(s.model()->index(row, col(s, heading)), text, Qt::EditRole);
+}
+
+QString shown(const accounts::LedgerScreen& s, int row, const char* heading)
+{
+    return s.model()->data(s.model()->index(row, col(s, heading)), Qt::DisplayRole).toString();
+}
+
+// Fills the distribution dialog when it opens and presses "Dağıt".
+void answerPlan(const QDate& first, int count, const QString& amount)
+{
+    QTimer::singleShot(0, [=] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<Tfrmtaksit*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            dialog->firstDate()->setValue(first);
+            dialog->count()->setValue(count);
+            dialog->amount()->setText(amount);
+            dialog->distributeCommand();
+        }
+    });
+}
+
+} // namespace
+
+class TfrmodemeTest : public AccountsTest {};
+
+TEST_F(TfrmodemeTest, AStudentWithoutPaymentsOpensOnANewRow)
+{
+    takeNumbersUpTo("ODEME", "SIRA", 57);
+    Tfrmodeme screen;
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("Öğrenci Ödeme Girişi"));
+    ASSERT_EQ(screen.model()->rowCount(), 1);
+    EXPECT_EQ(screen.currentSira(), 58);
+    EXPECT_EQ(shown(screen, 0, "Ödeme Tipi"), "Nakit");
+    EXPECT_EQ(shown(screen, 0, "Birimi"), "TL");
+    EXPECT_EQ(shown(screen, 0, "Ödeme Tarihi"), QString());
+    EXPECT_EQ(shown(screen, 0, "Ay"), QString());
+    EXPECT_EQ(screen.studentField(QStringLiteral("Adı"))->text(), QStringLiteral("AYŞE"));
+    EXPECT_EQ(screen.model()->columnCount(), 13);
+}
+
+TEST_F(TfrmodemeTest, TheAmountFollowsPriceRateAndCurrency)
+{
+    Tfrmodeme screen;
+    ASSERT_TRUE(type(screen, 0, "Birimi", "$"));
+    ASSERT_TRUE(type(screen, 0, "Fiyatı", "100"));
+    EXPECT_EQ(shown(screen, 0, "Tutar"), "0,00");
+    ASSERT_TRUE(type(screen, 0, "Kur", "30"));
+    EXPECT_EQ(shown(screen, 0, "Tutar"), "3.000,00");
+    ASSERT_TRUE(type(screen, 0, "Birimi", "TL"));
+    EXPECT_EQ(shown(screen, 0, "Tutar"), "100,00");
+    ASSERT_TRUE(type(screen, 0, "Fiyatı", "1.234.567,89"));
+    EXPECT_EQ(shown(screen, 0, "Tutar"), "1.234.567,89");
+    EXPECT_FALSE(type(screen, 0, "Fiyatı", "abc"));
+    EXPECT_TRUE(messages().contains("geçerli bir sayı değil"));
+    ASSERT_TRUE(type(screen, 0, "Ödeme Tarihi", "05.08.2025"));
+    EXPECT_EQ(shown(screen, 0, "Ay"), QStringLiteral("Ağustos"));
+}
+
+TEST_F(TfrmodemeTest, TheTypeNameComesFromThePaymentTypes)
+{
+    dm->exec("INSERT INTO TURTANIM (SIRA, TURAD, ACIKLAMA) VALUES (3, 'AİDAT', 'Aidat Ödemesi')");
+    Tfrmodeme screen;
+    ASSERT_TRUE(type(screen, 0, "Ödeme Türü", QStringLiteral("AİDAT")));
+    EXPECT_EQ(shown(screen, 0, "Ödeme Adı"), QStringLiteral("Aidat Ödemesi"));
+}
+
+TEST_F(TfrmodemeTest, MakbuzNoNumbersTheRowAndATypedNumberInUseIsRefused)
+{
+    Tfrmodeme screen;
+    screen.receiptNumberCommand();
+    EXPECT_EQ(shown(screen, 0, "Makbuz No"), "1");
+    screen.newRow();
+    ASSERT_EQ(screen.model()->rowCount(), 2);
+    const int second = screen.model()->rowOfSira(screen.currentSira());
+    EXPECT_FALSE(type(screen, second, "Makbuz No", "1"));
+    EXPECT_TRUE(messages().contains(QStringLiteral("Bu Makbuz No başka bir ödemede kullanılmış.")));
+    EXPECT_EQ(shown(screen, second, "Makbuz No"), QString());
+    ASSERT_TRUE(type(screen, second, "Makbuz No", "41"));
+    screen.newRow();
+    screen.receiptNumberCommand();
+    EXPECT_EQ(dm->scalar("SELECT MAKBUZNO FROM ODEME WHERE SIRA = ?", {screen.currentSira()}).toInt(), 42);
+}
+
+TEST_F(TfrmodemeTest, KaydetCommitsAndSays)
+{
+    Tfrmodeme screen;
+    ASSERT_TRUE(type(screen, 0, "Fiyatı", "250"));
+    screen.saveRow();
+    EXPECT_TRUE(messages().contains(QStringLiteral("Ödeme Bilgileri Kayıt Edildi")));
+    QSqlDatabase other = otherConnection();
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("SELECT TUTAR FROM ODEME"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(Money::fromVariant(q.value(0)), Money::fromWhole(250));
+}
+
+TEST_F(TfrmodemeTest, APaymentWithAChequeIsNotDeleted)
+{
+    Tfrmodeme screen;
+    dm->exec("INSERT INTO CEKSENET (SIRA, KARTID, BAG, ISLEMAD) VALUES (1, 12, ?, 'Çek İşlemi')", {screen.currentSira()});
+    screen.deleteRow();
+    EXPECT_TRUE(messages().contains(QStringLiteral("Bu ödemeye bağlı çek, senet veya banka kaydı var; önce o kaydı siliniz.")));
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM ODEME").toInt(), 1);
+}
+
+TEST_F(TfrmodemeTest, SilAsksAndDeletesOnYesOnly)
+{
+    Tfrmodeme screen;
+    messages().answer = false;
+    screen.deleteRow();
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM ODEME").toInt(), 1);
+    messages().answer = true;
+    screen.deleteRow();
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM ODEME").toInt(), 0);
+    EXPECT_EQ(screen.model()->rowCount(), 0);
+}
+
+TEST_F(TfrmodemeTest, TheInstrumentButtonNeedsAPaymentDateAndOpensNothingForOtherKinds)
+{
+    Tfrmodeme screen;
+    ASSERT_TRUE(type(screen, 0, "Ödeme Tipi", "Teminat"));
+    messages().clear();
+    screen.instrumentCommand();
+    EXPECT_TRUE(messages().texts.isEmpty());
+    ASSERT_TRUE(type(screen, 0, "Ödeme Tipi", "Banka"));
+    screen.instrumentCommand();
+    EXPECT_TRUE(messages().contains("Lütfen Ödeme Tarihi Bilgisini boş geçmeyiniz"));
+}
+
+TEST_F(TfrmodemeTest, DistributingTenMonthlyInstalmentsFromTheLastOfJanuary)
+{
+    Tfrmodeme screen;
+    answerPlan(d("31.01.2025"), 10, "1.500,00");
+    screen.distribute();
+    QSqlQuery q = dm->exec("SELECT ODEMETARIHI, TUTAR FROM ODEME WHERE ODEMETARIHI IS NOT NULL ORDER BY ODEMETARIHI");
+    QStringList dates;
+    while (q.next()) {
+        dates << q.value(0).toDate().toString("dd.MM.yyyy");
+        EXPECT_EQ(Money::fromVariant(q.value(1)).text(), QStringLiteral("1.500,00"));
+    }
+    EXPECT_EQ(dates, QStringList({"31.01.2025", "28.02.2025", "30.03.2025", "30.04.2025", "30.05.2025", "30.06.2025", "30.07.2025",
+                                  "30.08.2025", "30.09.2025", "30.10.2025"}));
+    EXPECT_EQ(screen.model()->rowCount(), 11);
+}
+
+TEST_F(TfrmodemeTest, TheDistributionRefusesAnEmptyFirstDate)
+{
+    Tfrmtaksit dialog;
+    dialog.firstDate()->setValue(QDate());
+    dialog.distributeCommand();
+    EXPECT_TRUE(messages().contains("Lütfen İlk İşlem Tarihi Bilgisini boş geçmeyiniz"));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(TfrmodemeTest, TheDebtScreenStartsANewDebtAndSavesAfterTheCommit)
+{
+    Tfrmborcislemi screen;
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("Öğrenci Borç Girişi "));
+    ASSERT_EQ(screen.model()->rowCount(), 1);
+    EXPECT_EQ(screen.model()->columnCount(), 11);
+    EXPECT_EQ(shown(screen, 0, "Oran"), "3");
+    EXPECT_EQ(screen.model()->value(0, "VADETAR").toDate(), accounts::debtDueDate(QDate::currentDate()));
+    ASSERT_TRUE(type(screen, 0, "Fiyatı", "500"));
+    screen.saveRow();
+    EXPECT_TRUE(messages().contains(QStringLiteral("Borç Bilgileri Kayıt Edildi")));
+    EXPECT_NE(screen.action(QStringLiteral("Borç Listesi")), nullptr);
+    EXPECT_NE(screen.action(QStringLiteral("Toplu Senet Basımı")), nullptr);
+}
