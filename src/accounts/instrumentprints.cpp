@@ -1,0 +1,159 @@
+#include "accounts/instrumentprints.h"
+
+#include "data/money.h"
+#include "data/tdm.h"
+#include "forms/recordkit.h"
+#include "reports/reportcompany.h"
+
+#include <QLocale>
+
+namespace accounts {
+
+namespace {
+
+using report::Align;
+using report::RecordText;
+
+RecordText text(const QString& label, int field, double x, double y, double w, double h = 6, double size = 10, bool bold = false)
+{
+    RecordText t;
+    t.text = label;
+    t.field = field;
+    t.rect = QRectF(x, y, w, h);
+    t.pointSize = size;
+    t.bold = bold;
+    return t;
+}
+
+QString dateText(const QVariant& v)
+{
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString or_(const QVariant& first, const QVariant& second)
+{
+    const QString a = first.toString().trimmed();
+    return a.isEmpty() ? second.toString() : a;
+}
+
+std::vector<QSqlRecord> instrumentRows(qint64 cardId, qint64 link, const char* kind)
+{
+    return recordkit::fetchAll(QStringLiteral("SELECT C.*, K.ADRESI AS KADRESI, K.ADRES AS KADRES, K.TCKIMLIKNO AS KTCNO, "
+                                              "K.KTCKIMLIK AS KKTC, K.VERGIDAIRESI AS KVD, K.VERGINO AS KVNO "
+                                              "FROM CEKSENET C JOIN KART K ON K.SIRA = C.KARTID "
+                                              "WHERE C.KARTID = ? AND C.ISLEMAD = ? AND C.BAG = ? ORDER BY C.SIRA"),
+                               {cardId, QString::fromUtf8(kind), link});
+}
+
+} // namespace
+
+const QStringList& chequeBankNames()
+{
+    static const QStringList names = {
+        QStringLiteral("T.C. Ziraat Bankası A.Ş."),       QStringLiteral("Türkiye Halk Bankası A.Ş."),
+        QStringLiteral("Türkiye Vakıflar Bankası T.A.O. "), QStringLiteral("Adabank A.Ş. "),
+        QStringLiteral("Akbank T.A.Ş. "),                  QStringLiteral("Alternatif Bank A.Ş. "),
+        QStringLiteral("Anadolubank A.Ş. "),               QStringLiteral("Şekerbank T.A.Ş. "),
+        QStringLiteral("Tekstil Bankası A.Ş. "),           QStringLiteral("Turkish Bank A.Ş. "),
+        QStringLiteral("Türk Ekonomi Bankası A.Ş. "),      QStringLiteral("Türkiye Garanti Bankası A.Ş. "),
+        QStringLiteral("Türkiye İş Bankası A.Ş. "),        QStringLiteral("Yapı ve Kredi Bankası A.Ş. "),
+        QStringLiteral("Birleşik Fon Bankası A.Ş."),       QStringLiteral("Arap Türk Bankası A.Ş. "),
+        QStringLiteral("Citibank A.Ş. "),                  QStringLiteral("Denizbank A.Ş. "),
+        QStringLiteral("Deutsche Bank A.Ş. "),             QStringLiteral("Eurobank Tekfen A.Ş. "),
+        QStringLiteral("Finans Bank A.Ş. "),               QStringLiteral("Fortis Bank A.Ş. "),
+        QStringLiteral("HSBC Bank A.Ş. "),                 QStringLiteral("ING Bank A.Ş. "),
+        QStringLiteral("Millennium Bank A.Ş. "),           QStringLiteral("Turkland Bank A.Ş. "),
+        QStringLiteral("İller Bankası "),                  QStringLiteral("Türk Eximbank "),
+        QStringLiteral("Türkiye Kalkınma Bankası A.Ş. "),
+    };
+    return names;
+}
+
+report::ReportDocument chequeDocument(qint64 cardId, qint64 link)
+{
+    report::ReportLayout l;
+    l.isRecord = true;
+    l.showCompanyTitle = false;
+    l.record.copies = 1;
+    l.record.copyHeight = 90;
+    l.record.boxes = {QRectF(0, 0, 190, 85)};
+    l.record.texts = {
+        text(QStringLiteral("Keşide Yeri :"), -1, 5, 5, 30), text(QString(), 0, 35, 5, 60),
+        text(QStringLiteral("Keşide Tarihi :  "), -1, 110, 5, 35), text(QString(), 1, 145, 5, 40),
+        text(QStringLiteral("Banka Adı "), -1, 5, 15, 30), text(QString(), 2, 35, 15, 80, 6, 10, true),
+        text(QStringLiteral("Şubesi"), -1, 120, 15, 20), text(QString(), 3, 140, 15, 45),
+        text(QStringLiteral("Hesap No"), -1, 5, 25, 30), text(QString(), 4, 35, 25, 60),
+        text(QStringLiteral("Çek No"), -1, 120, 25, 20), text(QString(), 5, 140, 25, 45, 6, 10, true),
+        text(QString(), 6, 5, 40, 180, 14),
+        text(QStringLiteral("Adı Soyadı"), -1, 5, 62, 30), text(QString(), 7, 35, 62, 80),
+        text(QStringLiteral("Ünvanı"), -1, 5, 70, 30),
+    };
+    l.record.texts[12].wrap = true;
+    report::ReportDocument doc(l);
+    for (const QSqlRecord& r : instrumentRows(cardId, link, "Çek İşlemi")) {
+        const Money amount = Money::fromVariant(r.value(QStringLiteral("TUTAR")));
+        const QString name = r.value(QStringLiteral("ADSOYAD")).toString();
+        // No amount in words: after "yalnız" the cheque leaves a dotted blank.
+        const QString order = QStringLiteral("Bu Çek Karşılığında ") + name + QStringLiteral(" emrine ") + amount.text() +
+                              QLatin1Char(' ') + r.value(QStringLiteral("BIRIMI")).toString() +
+                              QStringLiteral(" yalnız ........................................................ ödeyiniz.");
+        doc.addRecord({r.value(QStringLiteral("YERI")).toString(), dateText(r.value(QStringLiteral("TARIHI"))),
+                       r.value(QStringLiteral("BANKANO")).toString(), r.value(QStringLiteral("SUBE")).toString(),
+                       r.value(QStringLiteral("HESAPNO")).toString(), r.value(QStringLiteral("CEKSENETNO")).toString(), order, name});
+    }
+    return doc;
+}
+
+report::ReportDocument noteDocument(qint64 cardId, qint64 link)
+{
+    report::ReportLayout l;
+    l.isRecord = true;
+    l.showCompanyTitle = false;
+    l.record.copies = 1;
+    l.record.copyHeight = 130;
+    l.record.boxes = {QRectF(0, 0, 190, 125), QRectF(110, 4, 75, 18)};
+    l.record.texts = {
+        text(QStringLiteral("Ödeme günü "), -1, 5, 5, 25), text(QString(), 0, 30, 5, 40, 6, 10, true),
+        text(QStringLiteral("Türk Lirası"), -1, 112, 5, 40, 5, 8), text(QStringLiteral("Kr."), -1, 160, 5, 20, 5, 8),
+        text(QString(), 1, 112, 11, 45, 8, 12, true), text(QString(), 2, 160, 11, 20, 8, 12, true),
+        text(QStringLiteral("No."), -1, 5, 14, 10), text(QString(), 3, 15, 14, 40),
+        text(QString(), 4, 5, 28, 180, 34),
+        text(QStringLiteral("Ödeyecek"), -1, 5, 66, 40, 6, 10, true),
+        text(QStringLiteral("İsim"), -1, 5, 74, 35), text(QString(), 5, 40, 74, 60),
+        text(QStringLiteral("Adresi"), -1, 5, 81, 35), text(QString(), 6, 40, 81, 60, 12),
+        text(QStringLiteral("TC Kimlik No"), -1, 5, 94, 35), text(QString(), 7, 40, 94, 60),
+        text(QStringLiteral("Vergi D. Hesap No"), -1, 5, 101, 35), text(QString(), 8, 40, 101, 60),
+        text(QStringLiteral("Kefil"), -1, 105, 74, 30), text(QString(), 9, 135, 74, 50),
+        text(QStringLiteral("TC Kimlik No"), -1, 105, 94, 30), text(QString(), 10, 135, 94, 50),
+        text(QStringLiteral("Vergi D. Hesap No"), -1, 105, 101, 30), text(QString(), 11, 135, 101, 50),
+        text(QStringLiteral("Düz. Tarihi : "), -1, 105, 112, 30), text(QString(), 12, 135, 112, 50),
+    };
+    l.record.texts[8].wrap = true;
+    l.record.texts[13].wrap = true;
+    report::ReportDocument doc(l);
+    const QString company = dm->IBkoop.text(QStringLiteral("UNVANI"));
+    for (const QSqlRecord& r : instrumentRows(cardId, link, "Senet İşlemi")) {
+        const Money amount = Money::fromVariant(r.value(QStringLiteral("TUTAR")));
+        const QString name = r.value(QStringLiteral("ADSOYAD")).toString();
+        const QString due = dateText(r.value(QStringLiteral("TARIHI")));
+        const QString wording = QStringLiteral("        İşbu emre muharrer senedim mukabilinde ") + due + QStringLiteral(" tarihinde ") +
+                                company + QStringLiteral(" veya emrühavalesine yukarıda yazılı meblağı ödeyeceğim. ") +
+                                QStringLiteral("Bedeli nakden ahzolunmuştur. İşbu bono vadesinde ödenmediği takdirde müteakip bonoların "
+                                               "da muacceliyet kesbedeceğini kabul eylerim. Borçlu : ") +
+                                name;
+        const QString cardTax = (r.value(QStringLiteral("KVD")).toString() + QLatin1Char(' ') + r.value(QStringLiteral("KVNO")).toString()).trimmed();
+        const QString guarantorTax =
+            (r.value(QStringLiteral("VERGIDAIRESI")).toString() + QLatin1Char(' ') + r.value(QStringLiteral("VERGINO")).toString()).trimmed();
+        static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+        doc.addRecord({due, turkish.toString(amount.wholePart()), QString::number(amount.centsPart()).rightJustified(2, QLatin1Char('0')),
+                       r.value(QStringLiteral("CEKSENETNO")).toString(), wording, name,
+                       or_(r.value(QStringLiteral("KADRESI")), r.value(QStringLiteral("KADRES"))),
+                       or_(r.value(QStringLiteral("KTCNO")), r.value(QStringLiteral("KKTC"))), cardTax,
+                       r.value(QStringLiteral("KEFILADSOYAD")).toString(), r.value(QStringLiteral("KEFILTCKIMLIK")).toString(),
+                       guarantorTax, dateText(r.value(QStringLiteral("DUZENLENMETARIHI")))});
+    }
+    return doc;
+}
+
+} // namespace accounts
