@@ -32,6 +32,13 @@ int roundedInterestRate(const Money& companyRate)
     return int(companyRate.roundHalfEven());
 }
 
+Money bedAmount(const Money& price, const Money& vatPercent, const Money& discountPercent)
+{
+    if (price <= Money()) return {};
+    const Money hundredth = Money::fromUnits(Money::Scale / 100);
+    return price.times(vatPercent).times(hundredth) + price - price.times(discountPercent).times(hundredth);
+}
+
 std::vector<QDate> instalmentDates(const PlanRequest& plan)
 {
     std::vector<QDate> dates;

@@ -31,6 +31,10 @@ QDate debtDueDate(const QDate& today);
 // even neighbour (2,5 -> 2; 3,5 -> 4; 2,75 -> 3).
 int roundedInterestRate(const Money& companyRate);
 
+// TUTAR of a bed: the price with VAT added and the discount taken off (1000, 18, 10 -> 1080);
+// 0 for a price of 0 or less.
+Money bedAmount(const Money& price, const Money& vatPercent, const Money& discountPercent);
+
 // An instalment plan as the distribution dialog gives it.
 struct PlanRequest {
     QDate firstDate;       // "İlk İşlem Tarihi"

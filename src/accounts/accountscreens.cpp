@@ -1,7 +1,10 @@
 #include "accounts/accountscreens.h"
 
 #include "accounts/tfrmborcislemi.h"
+#include "accounts/tfrmbosoda.h"
+#include "accounts/tfrmbosyatak.h"
 #include "accounts/tfrmodeme.h"
+#include "accounts/tfrmsenetbas.h"
 #include "forms/screenopeners.h"
 
 namespace accounts {
@@ -21,6 +24,9 @@ void registerScreens()
 {
     add<Tfrmodeme>(QStringLiteral("Tfrmodeme"));
     add<Tfrmborcislemi>(QStringLiteral("Tfrmborcislemi"));
+    add<Tfrmsenetbas>(QStringLiteral("Tfrmsenetbas"));
+    add<Tfrmbosoda>(QStringLiteral("Tfrmbosoda"));
+    add<Tfrmbosyatak>(QStringLiteral("Tfrmbosyatak"));
 }
 
 } // namespace accounts

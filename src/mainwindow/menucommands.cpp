@@ -5,6 +5,9 @@
 #include "data/config.h"
 #include "mainwindow/tfrmmain.h"
 
+#include "accounts/tfrmodatanim.h"
+#include "accounts/tfrmturtanim.h"
+#include "accounts/tfrmyatak.h"
 #include "data/programend.h"
 #include "settings/tfrmclient.h"
 #include "data/tdm.h"
@@ -419,6 +422,9 @@ const std::vector<MenuCommand>& menuCommands()
         {general, QStringLiteral("Sms Hesap Tanım"), show<Tfrmsmshesaptanim>, true, A::Nothing},
         {general, QStringLiteral("Vardiya Tanımları"), show<Tfrmvardiyatanim>, true, A::Nothing},
         {general, QStringLiteral("Vardiya Grup Tanım"), show<Tfrmvardiyagrup>, true, A::Nothing},
+        {general, QStringLiteral("Ödeme Tür Tanımları"), show<Tfrmturtanim>, false, A::Nothing},
+        {general, QStringLiteral("Kat Sınıf Tanım"), show<Tfrmodatanim>, false, A::Nothing},
+        {general, QStringLiteral("Yatak Tanım"), show<Tfrmyatak>, false, A::Nothing},
         {general, QStringLiteral("Sql Ekranı"),
          [](QWidget* p) {
              if (Tfrmsql::mayOpen(p)) show<Tfrmsql>(p);

@@ -659,6 +659,8 @@ void Tfrmkart::buildBar()
     opener(more, QStringLiteral("Ögrenci Borç Girisi"), QStringLiteral("Tfrmborcislemi"), [this, sira] { dm->CurrentCardId = sira(); });
     opener(more, QStringLiteral("Ögrenci Giris-Çikis Bilgileri"), QStringLiteral("Tfrmaile"), [this, sira] { dm->MemberCardId = sira(); });
     opener(more, QStringLiteral("Üye Belgeleri"), QStringLiteral("Tfrmbelge"), [this, sira] { dm->MemberCardId = sira(); });
+    opener(more, QStringLiteral("Boş Odalar"), QStringLiteral("Tfrmbosoda"), {});
+    opener(more, QStringLiteral("Boş Yataklar"), QStringLiteral("Tfrmbosyatak"), {});
     more->addSeparator();
     QAction* find = more->addAction(QStringLiteral("Kayit Arama"), this, &Tfrmkart::openCardSearch);
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
