@@ -71,7 +71,19 @@ std::vector<QSqlRecord> fetchAll(const QString& sql, const QVariantList& params)
 {
     QSqlQuery q = dm->exec(sql, params);
     std::vector<QSqlRecord> rows;
-    while (q.next()) rows.push_back(q.record());
+    // The driver reads the columns' descriptions from the system tables each time a record is
+    // asked for, so the description is read once and each row only fills in its values.
+    QSqlRecord shape;
+    bool described = false;
+    while (q.next()) {
+        if (!described) {
+            shape = q.record();
+            described = true;
+        }
+        QSqlRecord row = shape;
+        for (int i = 0; i < row.count(); ++i) row.setValue(i, q.value(i));
+        rows.push_back(std::move(row));
+    }
     q.finish();
     return rows;
 }
