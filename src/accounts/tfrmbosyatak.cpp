@@ -1,6 +1,7 @@
 #include "accounts/tfrmbosyatak.h"
 
 #include "accounts/vacancy.h"
+#include "data/money.h"
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
 #include "forms/recordkit.h"
@@ -26,10 +27,10 @@ Tfrmbosyatak::Tfrmbosyatak(QWidget* parent) : QDialog(parent)
     box->addLayout(row);
     model_ = new recordkit::ListModel({{QStringLiteral("Oda Adı"), QStringLiteral("ODAADI")},
                                        {QStringLiteral("Yatak Adı"), QStringLiteral("YATAKADI")},
-                                       {QStringLiteral("Fiyatı"), QStringLiteral("FIYATI"), 2},
-                                       {QStringLiteral("Kdv"), QStringLiteral("KDV"), 2},
-                                       {QStringLiteral("İskonto"), QStringLiteral("ISKONTO"), 2},
-                                       {QStringLiteral("Tutar"), QStringLiteral("TUTAR"), 2},
+                                       {QStringLiteral("Fiyatı"), QStringLiteral("FIYATI")},
+                                       {QStringLiteral("Kdv"), QStringLiteral("KDV")},
+                                       {QStringLiteral("İskonto"), QStringLiteral("ISKONTO")},
+                                       {QStringLiteral("Tutar"), QStringLiteral("TUTAR")},
                                        {QStringLiteral("Birimi"), QStringLiteral("BIRIMI")}},
                                       this);
     box->addWidget(definitioneditor::listView(model_, this), 1);
@@ -53,7 +54,13 @@ void Tfrmbosyatak::applySearch()
 {
     runCommand(this, [&] {
         rows_ = accounts::vacantBeds(search_->text());
-        model_->setRows(rows_);
+        // Amounts as the program shows money: "1.080,00".
+        std::vector<QSqlRecord> shown = rows_;
+        for (QSqlRecord& r : shown)
+            for (const char* c : {"FIYATI", "KDV", "ISKONTO", "TUTAR"})
+                if (!r.isNull(QString::fromLatin1(c)))
+                    r.setValue(QString::fromLatin1(c), Money::fromVariant(r.value(QString::fromLatin1(c))).text());
+        model_->setRows(shown);
     });
 }
 

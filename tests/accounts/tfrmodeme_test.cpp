@@ -1,8 +1,10 @@
+#include "accounts/accountscreens.h"
 #include "accounts/tfrmborcislemi.h"
 #include "accounts/tfrmodeme.h"
 #include "accounts/tfrmtaksit.h"
 #include "accountsfixture.h"
 #include "forms/recordkit.h"
+#include "forms/screenopeners.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,4 +191,11 @@ TEST_F(TfrmodemeTest, TheDebtScreenStartsANewDebtAndSavesAfterTheCommit)
     EXPECT_TRUE(messages().contains(QStringLiteral("Borç Bilgileri Kayıt Edildi")));
     EXPECT_NE(screen.action(QStringLiteral("Borç Listesi")), nullptr);
     EXPECT_NE(screen.action(QStringLiteral("Toplu Senet Basımı")), nullptr);
+}
+
+TEST_F(TfrmodemeTest, TheCardOpensThePaymentDebtAndVacancyScreensByName)
+{
+    accounts::registerScreens();
+    for (const char* name : {"Tfrmodeme", "Tfrmborcislemi", "Tfrmbosoda", "Tfrmbosyatak", "Tfrmsenetbas"})
+        EXPECT_TRUE(screens::hasOpener(QString::fromLatin1(name))) << name;
 }
