@@ -1,7 +1,8 @@
 // Instalment plan benchmark: plans of 10 monthly instalments for many students, one command
 // and one commit per student, into an ODEME that already holds many rows; beside it the same
 // rows inserted bare in one transaction into a second fresh database.
-// Run by hand: bench_instalments [students] [rows already in ODEME]   (default 2000 200000)
+// Run by hand: bench_instalments [--students N] [--rows N]   (default 2000 200000; --smoke 20 200)
+#include "programargs.h"
 #include "accounts/studentaccounts.h"
 #include "data/config.h"
 #include "data/tdm.h"
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -57,29 +57,20 @@ std::unique_ptr<Tdm> openFresh(const QString& path, int students, int prefill)
     return tdm;
 }
 
-void usage()
-{
-    std::printf("bench_instalments [students] [rows already in ODEME]\n"
-                "Writes a plan of %d monthly instalments of 1.500,00 TL for each student, one command and one commit\n"
-                "per student, into an ODEME holding the given number of older rows; then inserts the same rows bare in\n"
-                "one transaction, and prints both times and their ratio. Defaults: 2000 students, 200000 rows.\n"
-                "A quick smoke run: bench_instalments 20 200\n",
-                kInstalments);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            usage();
-            return 0;
-        }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramArgs args(QStringLiteral("Writes a plan of 10 monthly instalments of 1.500,00 TL for each student, one command and\n"
+                                    "one commit per student, into an ODEME holding older rows; then inserts the same rows bare\n"
+                                    "in one transaction, and prints both times and their ratio."));
+    args.size(QStringLiteral("students"), QStringLiteral("Students with a plan"), 2000, 20)
+        .size(QStringLiteral("rows"), QStringLiteral("Older rows already in ODEME"), 200000, 200);
+    args.parse(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int students = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
-    const int prefill = argc > 2 ? std::max(0, atoi(argv[2])) : 200000;
+    const int students = int(std::max<qint64>(1, args.size(QStringLiteral("students"))));
+    const int prefill = int(std::max<qint64>(0, args.size(QStringLiteral("rows"))));
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
     Config::instance().reset();

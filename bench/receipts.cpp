@@ -1,6 +1,7 @@
 // Receipt benchmark: print mode 3's document (one receipt per student with a line per
 // payment) for many students with several payments each, beside the bare SELECT of the
-// same payments. Run by hand: bench_receipts [students] [payments each]   (default 2000 10)
+// same payments. Run by hand: bench_receipts [--students N] [--payments N]   (default 2000 10)
+#include "programargs.h"
 #include "accounts/receipts.h"
 #include "accounts/tfrmrapormakbuz.h"
 #include "data/config.h"
@@ -14,22 +15,18 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::printf("bench_receipts [students] [payments each]\n"
-                        "Builds print mode 3's receipt document over every student's payments and times it beside the\n"
-                        "bare SELECT of the same payments. Defaults: 2000 students, 10 payments each.\n"
-                        "A quick smoke run: bench_receipts 20 3\n");
-            return 0;
-        }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramArgs args(QStringLiteral("Builds print mode 3's receipt document over every student's payments and times it beside\n"
+                                    "the bare SELECT of the same payments."));
+    args.size(QStringLiteral("students"), QStringLiteral("Students"), 2000, 20)
+        .size(QStringLiteral("payments"), QStringLiteral("Payments of each student"), 10, 3);
+    args.parse(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int students = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
-    const int each = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
+    const int students = int(std::max<qint64>(1, args.size(QStringLiteral("students"))));
+    const int each = int(std::max<qint64>(1, args.size(QStringLiteral("payments"))));
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
     Config::instance().reset();

@@ -1,6 +1,7 @@
 // Vacancy list benchmark: rooms of 4 beds and many cards, some of them in a bed; the vacant
 // rooms, the vacant beds and a search of each, beside a bare SELECT of all rooms or beds.
-// Run by hand: bench_vacancy [rooms] [cards] [cards in a bed]   (default 500 20000 1800)
+// Run by hand: bench_vacancy [--rooms N] [--cards N] [--placed N]   (default 500 20000 1800)
+#include "programargs.h"
 #include "accounts/vacancy.h"
 #include "data/config.h"
 #include "data/tdm.h"
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
 
 namespace {
@@ -34,19 +34,17 @@ double bestMs(const std::function<size_t()>& run, size_t* rows)
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::printf("bench_vacancy [rooms] [cards] [cards in a bed]\n"
-                        "Fills rooms of 4 beds and cards (some in a bed), then times the vacant rooms, the vacant beds and\n"
-                        "a search of each (best of 5) beside a bare SELECT of all rooms or beds. Defaults: 500 20000 1800.\n"
-                        "A quick smoke run: bench_vacancy 20 200 30\n");
-            return 0;
-        }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramArgs args(QStringLiteral("Fills rooms of 4 beds and cards (some in a bed), then times the vacant rooms, the vacant\n"
+                                    "beds and a search of each (best of 5) beside a bare SELECT of all rooms or beds."));
+    args.size(QStringLiteral("rooms"), QStringLiteral("Rooms of 4 beds"), 500, 20)
+        .size(QStringLiteral("cards"), QStringLiteral("Cards"), 20000, 200)
+        .size(QStringLiteral("placed"), QStringLiteral("Cards in a bed"), 1800, 30);
+    args.parse(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rooms = argc > 1 ? std::max(1, atoi(argv[1])) : 500;
-    const int cards = argc > 2 ? std::max(1, atoi(argv[2])) : 20000;
-    const int inBed = argc > 3 ? std::min(cards, std::max(0, atoi(argv[3]))) : 1800;
+    const int rooms = int(std::max<qint64>(1, args.size(QStringLiteral("rooms"))));
+    const int cards = int(std::max<qint64>(1, args.size(QStringLiteral("cards"))));
+    const int inBed = int(std::min<qint64>(cards, std::max<qint64>(0, args.size(QStringLiteral("placed")))));
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
     Config::instance().reset();
