@@ -1,6 +1,7 @@
 #include "accounts/ledgerscreen.h"
 
 #include "accounts/tfrmtaksit.h"
+#include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/recordkit.h"
@@ -57,6 +58,7 @@ LedgerScreen::LedgerScreen(Ledger ledger, const QString& caption, const QString&
     resize(1100, 600);
     auto* box = new QVBoxLayout(this);
     bar_ = new QToolBar(this);
+    captions::tag(bar_, "large");
     bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     box->addWidget(bar_);
 
