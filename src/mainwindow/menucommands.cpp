@@ -68,39 +68,49 @@
 
 namespace {
 
-// Creates the screen, shows it modally and releases it.
+// Every screen a menu command opens, with the opener the registry keeps under its name.
 template <class Screen>
-void show(QWidget* parent)
+void add(const char* name)
 {
-    Screen screen(parent);
-    screen.exec();
+    screens::registerOpener(QString::fromLatin1(name), [](QWidget* parent) {
+        Screen screen(parent);
+        screen.exec();
+    });
+}
+
+// Opens the screen registered under name: shown modally and released when it closes.
+void openScreen(const QString& name, QWidget* parent)
+{
+    if (!screens::open(name, parent)) msg::warning(parent, QStringLiteral("Bu ekran programda bulunmuyor: ") + name);
+}
+
+std::function<void(QWidget*)> screen(const char* name)
+{
+    return [n = QString::fromLatin1(name)](QWidget* p) { openScreen(n, p); };
 }
 
 // The same, after writing the preset (an empty preset is the empty text).
-template <class Screen>
-std::function<void(QWidget*)> withEmptyCard()
+std::function<void(QWidget*)> withEmptyCard(const char* name)
 {
-    return [](QWidget* p) {
+    return [n = QString::fromLatin1(name)](QWidget* p) {
         dm->CurrentCardId = QString();
-        show<Screen>(p);
+        openScreen(n, p);
     };
 }
 
-template <class Screen>
-std::function<void(QWidget*)> listKind(int kind)
+std::function<void(QWidget*)> listKind(const char* name, int kind)
 {
-    return [kind](QWidget* p) {
+    return [n = QString::fromLatin1(name), kind](QWidget* p) {
         dm->ListKind = kind;
-        show<Screen>(p);
+        openScreen(n, p);
     };
 }
 
-template <class Screen>
-std::function<void(QWidget*)> reportKind(int kind)
+std::function<void(QWidget*)> reportKind(const char* name, int kind)
 {
-    return [kind](QWidget* p) {
+    return [n = QString::fromLatin1(name), kind](QWidget* p) {
         dm->ReportKind = kind;
-        show<Screen>(p);
+        openScreen(n, p);
     };
 }
 
@@ -110,7 +120,7 @@ std::function<void(QWidget*)> rollCall(std::function<void()> presets, bool clear
 {
     return [presets, clearModeAfter](QWidget* p) {
         presets();
-        show<Tfrmperizinsorgula>(p);
+        openScreen(QStringLiteral("Tfrmperizinsorgula"), p);
         if (clearModeAfter) dm->RollCallMode = QString();
     };
 }
@@ -137,12 +147,11 @@ std::function<void(QWidget*)> modeRollCall(const QString& mode)
 
 // A terminal maintenance screen: the main window's SMACKBIO links first to last are closed
 // before it, so that the screen's own links do not contend with them.
-template <class Screen>
-std::function<void(QWidget*)> closingSmackbio(int first, int last)
+std::function<void(QWidget*)> closingSmackbio(const char* name, int first, int last)
 {
-    return [first, last](QWidget* p) {
+    return [n = QString::fromLatin1(name), first, last](QWidget* p) {
         if (auto* w = qobject_cast<Tfrmmain*>(p); w && w->hooks.closeSmackbioLinks) w->hooks.closeSmackbioLinks(*w, first, last);
-        show<Screen>(p);
+        openScreen(n, p);
     };
 }
 
@@ -157,7 +166,7 @@ void personSms(QWidget* p)
     dm->SmsPhone = q.value(0).toString();
     dm->PersonFirstName = q.value(1).toString();
     dm->PersonLastName = q.value(2).toString();
-    show<Tfrmteksms>(p);
+    openScreen(QStringLiteral("Tfrmteksms"), p);
 }
 
 // "Tam Gün Devamsızlık Yapanlara SMS Gönder": the timed e-mail waits while the screen is open.
@@ -168,7 +177,7 @@ void absentSms(QWidget* p)
         ~Open() { dm->AbsentSmsOpen = 0; }
     } open;
     dm->exec(QStringLiteral("DELETE FROM TEMPSMS"));
-    show<Tfrmgelsms>(p);
+    openScreen(QStringLiteral("Tfrmgelsms"), p);
 }
 
 } // namespace
@@ -189,17 +198,17 @@ void openTrainingVideo(QWidget* parent)
 
 // The monthly payroll lists: their presets, then the scratch tables the screen refills are
 // emptied in the shared transaction (the screen's run commits).
-template <class Screen>
-std::function<void(QWidget*)> payrollList(const QString& rollCallMode, std::optional<int> listKind, QStringList tables)
+std::function<void(QWidget*)> payrollList(const char* name, const QString& rollCallMode, std::optional<int> listKind,
+                                          QStringList tables)
 {
-    return [=](QWidget* p) {
+    return [=, n = QString::fromLatin1(name)](QWidget* p) {
         if (!rollCallMode.isNull()) dm->RollCallMode = rollCallMode;
         if (listKind) dm->ListKind = *listKind;
         if (!runCommand(p, [&] {
                 for (const QString& t : tables) dm->exec(QStringLiteral("DELETE FROM ") + t);
             }))
             return;
-        show<Screen>(p);
+        openScreen(n, p);
     };
 }
 
@@ -207,7 +216,7 @@ std::function<void(QWidget*)> statementKind(int kind)
 {
     return [kind](QWidget* p) {
         dm->StatementKind = kind;
-        show<Tfrmpuantajraporlari>(p);
+        openScreen(QStringLiteral("Tfrmpuantajraporlari"), p);
     };
 }
 
@@ -224,9 +233,8 @@ const QStringList& topLevelMenus()
     return menus;
 }
 
-// One line per command: submenu, caption, opener (presets, then the screen), whether polling
-// pauses, what the live list does afterwards. A command whose screen is not in the program
-// yet is left out; its menu then stays greyed.
+// One line per command: submenu, caption, opener (presets, then the screen by its registered
+// name), whether polling pauses, what the live list does afterwards.
 const std::vector<MenuCommand>& menuCommands()
 {
     const QString staff = QStringLiteral("Personel İşlemleri");
@@ -243,32 +251,32 @@ const std::vector<MenuCommand>& menuCommands()
     const QString messages = QStringLiteral("Toplu Sms-Mail Gönder");
     using A = AfterScreen;
     static const std::vector<MenuCommand> commands = {
-        {staff, QStringLiteral("Personel Kayıt İşlemi"), show<Tfrmkart>, true, A::Newest},
-        {staff, QStringLiteral("Personel İzin Girişi"), show<Tfrmperizin>, true, A::Newest},
-        {staff, QStringLiteral("Prim ve Ek Kazançlar"), show<Tfrmprim>, true, A::Nothing},
-        {staff, QStringLiteral("Avans ve Kesintiler"), show<Tfrmkesinti>, true, A::Refresh},
-        {staff, QStringLiteral("Personel İşden Çıkarma"), show<Tfrmperayril>, true, A::Nothing},
-        {staff, QStringLiteral("Personel İşe Geri Alma"), show<Tfrmperbasla>, true, A::Newest},
-        {QString(), QStringLiteral("Personel Hareket Giriş"), show<Tfrmperhareket>, true, A::RefreshNewest},
-        {params, QStringLiteral("Puantaj ve Vardiya Parametre Tanımları"), withEmptyCard<Tfrmpuantajparametre>(), false, A::Nothing},
-        {params, QStringLiteral("Bordro Alanı Tanımlamaları"), withEmptyCard<Tfrmbordrotanimlari>(), false, A::Nothing},
+        {staff, QStringLiteral("Personel Kayıt İşlemi"), screen("Tfrmkart"), true, A::Newest},
+        {staff, QStringLiteral("Personel İzin Girişi"), screen("Tfrmperizin"), true, A::Newest},
+        {staff, QStringLiteral("Prim ve Ek Kazançlar"), screen("Tfrmprim"), true, A::Nothing},
+        {staff, QStringLiteral("Avans ve Kesintiler"), screen("Tfrmkesinti"), true, A::Refresh},
+        {staff, QStringLiteral("Personel İşden Çıkarma"), screen("Tfrmperayril"), true, A::Nothing},
+        {staff, QStringLiteral("Personel İşe Geri Alma"), screen("Tfrmperbasla"), true, A::Newest},
+        {QString(), QStringLiteral("Personel Hareket Giriş"), screen("Tfrmperhareket"), true, A::RefreshNewest},
+        {params, QStringLiteral("Puantaj ve Vardiya Parametre Tanımları"), withEmptyCard("Tfrmpuantajparametre"), false, A::Nothing},
+        {params, QStringLiteral("Bordro Alanı Tanımlamaları"), withEmptyCard("Tfrmbordrotanimlari"), false, A::Nothing},
         {bulk, QStringLiteral("Puantaj ve Vardiya Toplu Plan Oluştur"),
          [](QWidget* p) {
              dm->PlanEnrollNo = QString();
-             show<Tfrmpuantajolustur>(p);
+             openScreen(QStringLiteral("Tfrmpuantajolustur"), p);
          },
          false, A::Nothing},
-        {bulk, QStringLiteral("Toplu Mesai Tablosu Oluşturma"), withEmptyCard<Tfrmmesaihesaptanim>(), false, A::Nothing},
-        {bulk, QStringLiteral("Toplu Hareket İşlemi"), show<Tfrmtopluhareket>, true, A::Reopen},
-        {bulk, QStringLiteral("Toplu İzin İşlemi"), show<Tfrmtopluizin>, true, A::Newest},
-        {bulk, QStringLiteral("Toplu Avans İşlemi"), show<Tfrmtopluavans>, true, A::Nothing},
-        {bulk, QStringLiteral("Toplu Maaş Artırımı"), show<Tfrmtoplumaas>, true, A::Newest},
-        {bulk, QStringLiteral("Toplu Pirim İşlemi"), show<Tfrmtoplupirim>, true, A::Newest},
-        {QString(), QStringLiteral("Cihaz Bağlantı Ayarı"), show<Tfrmayar>, true, A::TerminalsNewest},
+        {bulk, QStringLiteral("Toplu Mesai Tablosu Oluşturma"), withEmptyCard("Tfrmmesaihesaptanim"), false, A::Nothing},
+        {bulk, QStringLiteral("Toplu Hareket İşlemi"), screen("Tfrmtopluhareket"), true, A::Reopen},
+        {bulk, QStringLiteral("Toplu İzin İşlemi"), screen("Tfrmtopluizin"), true, A::Newest},
+        {bulk, QStringLiteral("Toplu Avans İşlemi"), screen("Tfrmtopluavans"), true, A::Nothing},
+        {bulk, QStringLiteral("Toplu Maaş Artırımı"), screen("Tfrmtoplumaas"), true, A::Newest},
+        {bulk, QStringLiteral("Toplu Pirim İşlemi"), screen("Tfrmtoplupirim"), true, A::Newest},
+        {QString(), QStringLiteral("Cihaz Bağlantı Ayarı"), screen("Tfrmayar"), true, A::TerminalsNewest},
         {messages, QStringLiteral("Personel Sms Gönder"), personSms, true, A::Newest},
-        {messages, QStringLiteral("Personellere Toplu Sms Gönder"), show<Tfrmtoplusms>, true, A::Newest},
+        {messages, QStringLiteral("Personellere Toplu Sms Gönder"), screen("Tfrmtoplusms"), true, A::Newest},
         {messages, QStringLiteral("Tam Gün Devamsızlık Yapanlara SMS Gönder"), absentSms, true, A::Nothing},
-        {messages, QStringLiteral("Personellere Toplu E-Mail Gönder"), show<Tfrmmailsend>, true, A::Nothing},
+        {messages, QStringLiteral("Personellere Toplu E-Mail Gönder"), screen("Tfrmmailsend"), true, A::Nothing},
 
         // The main window's two e-mail commands; polling goes on while they send.
         {messages, QStringLiteral("Personel Günlük Yoklama Listesi E Mail Gönder"),
@@ -282,71 +290,71 @@ const std::vector<MenuCommand>& menuCommands()
          },
          false, A::Nothing},
 
-        {lists, QStringLiteral("Personel Kart Listesi"), listKind<Tfrmraporfihrist>(14), true, A::Newest},
-        {lists, QStringLiteral("Personel Detay Listesi"), listKind<Tfrmraporfihrist>(15), true, A::Newest},
-        {lists, QStringLiteral("Personel Parmak İzi Listesi"), listKind<Tfrmraporfihrist>(3), true, A::Newest},
-        {lists, QStringLiteral("Personel Adres Listesi"), listKind<Tfrmraporfihrist>(4), true, A::Newest},
-        {lists, QStringLiteral("Personel Telefon Listesi"), listKind<Tfrmraporfihrist>(5), true, A::Newest},
-        {lists, QStringLiteral("Personel E Mail Listesi"), listKind<Tfrmraporfihrist>(6), true, A::Nothing},
-        {lists, QStringLiteral("Personel Kurum Listesi"), listKind<Tfrmraporfihrist>(7), true, A::Nothing},
-        {lists, QStringLiteral("Personel Departman Listesi"), listKind<Tfrmraporfihrist>(8), true, A::Nothing},
-        {lists, QStringLiteral("Personel Bölüm Listesi"), listKind<Tfrmraporfihrist>(9), true, A::Newest},
-        {lists, QStringLiteral("Personel Grup Listesi"), listKind<Tfrmraporfihrist>(10), true, A::Newest},
-        {lists, QStringLiteral("Personel Servis Listesi"), listKind<Tfrmraporfihrist>(11), true, A::Newest},
-        {lists, QStringLiteral("Personel İşe Başlama - Çıkış Listesi"), listKind<Tfrmraporfihrist>(12), true, A::Nothing},
-        {lists, QStringLiteral("Personel Maaş Listesi"), listKind<Tfrmraporfihrist>(13), true, A::Nothing},
+        {lists, QStringLiteral("Personel Kart Listesi"), listKind("Tfrmraporfihrist", 14), true, A::Newest},
+        {lists, QStringLiteral("Personel Detay Listesi"), listKind("Tfrmraporfihrist", 15), true, A::Newest},
+        {lists, QStringLiteral("Personel Parmak İzi Listesi"), listKind("Tfrmraporfihrist", 3), true, A::Newest},
+        {lists, QStringLiteral("Personel Adres Listesi"), listKind("Tfrmraporfihrist", 4), true, A::Newest},
+        {lists, QStringLiteral("Personel Telefon Listesi"), listKind("Tfrmraporfihrist", 5), true, A::Newest},
+        {lists, QStringLiteral("Personel E Mail Listesi"), listKind("Tfrmraporfihrist", 6), true, A::Nothing},
+        {lists, QStringLiteral("Personel Kurum Listesi"), listKind("Tfrmraporfihrist", 7), true, A::Nothing},
+        {lists, QStringLiteral("Personel Departman Listesi"), listKind("Tfrmraporfihrist", 8), true, A::Nothing},
+        {lists, QStringLiteral("Personel Bölüm Listesi"), listKind("Tfrmraporfihrist", 9), true, A::Newest},
+        {lists, QStringLiteral("Personel Grup Listesi"), listKind("Tfrmraporfihrist", 10), true, A::Newest},
+        {lists, QStringLiteral("Personel Servis Listesi"), listKind("Tfrmraporfihrist", 11), true, A::Newest},
+        {lists, QStringLiteral("Personel İşe Başlama - Çıkış Listesi"), listKind("Tfrmraporfihrist", 12), true, A::Nothing},
+        {lists, QStringLiteral("Personel Maaş Listesi"), listKind("Tfrmraporfihrist", 13), true, A::Nothing},
 
-        {daily, QStringLiteral("Günlük Personel Detay Listesi"), reportKind<Tfrmperharrapor>(1), false, A::Nothing},
-        {daily, QStringLiteral("Günlük Detaylı Personel Listesi"), reportKind<Tfrmperharrapor>(12), false, A::Nothing},
-        {daily, QStringLiteral("Personel Bazında Giriş Çıkış Listesi"), reportKind<Tfrmperharrapor>(6), false, A::Nothing},
-        {daily, QStringLiteral("Personel Bazında Hareket Listesi"), reportKind<Tfrmperharrapor>(14), false, A::Nothing},
-        {daily, QStringLiteral("Günlük Personel Yoklama Listesi"), reportKind<Tfrmperharrapor>(7), false, A::Nothing},
-        {daily, QStringLiteral("Günlük Personel Durum Listesi"), reportKind<Tfrmperharrapor>(5), false, A::Nothing},
-        {daily, QStringLiteral("Günlük Personel Cihaz Durum Listesi"), reportKind<Tfrmperharrapor>(13), false, A::Nothing},
-        {daily, QStringLiteral("Tam Gün Gelmeyen Personellerin Listesi"), reportKind<Tfrmperharrapor>(11), false, A::Nothing},
-        {daily, QStringLiteral("Geç Kalan Personellerin Listesi"), reportKind<Tfrmperharrapor>(2), false, A::Nothing},
-        {daily, QStringLiteral("Erken Çıkan Personellerin Listesi"), reportKind<Tfrmperharrapor>(3), false, A::Nothing},
-        {daily, QStringLiteral("Mesaiye Kalan Personellerin Listesi"), reportKind<Tfrmperharrapor>(4), false, A::Nothing},
-        {daily, QStringLiteral("Şuan İçeride Olan Personellerin Listesi"), reportKind<Tfrmperharrapor>(8), false, A::Nothing},
-        {daily, QStringLiteral("Şu An Dışarıda Olan Personellerin Listesi"), reportKind<Tfrmperharrapor>(9), false, A::Nothing},
-        {daily, QStringLiteral("Kimler İçeride Kimler Dışarıda"), reportKind<Tfrmperharrapor>(10), false, A::Nothing},
+        {daily, QStringLiteral("Günlük Personel Detay Listesi"), reportKind("Tfrmperharrapor", 1), false, A::Nothing},
+        {daily, QStringLiteral("Günlük Detaylı Personel Listesi"), reportKind("Tfrmperharrapor", 12), false, A::Nothing},
+        {daily, QStringLiteral("Personel Bazında Giriş Çıkış Listesi"), reportKind("Tfrmperharrapor", 6), false, A::Nothing},
+        {daily, QStringLiteral("Personel Bazında Hareket Listesi"), reportKind("Tfrmperharrapor", 14), false, A::Nothing},
+        {daily, QStringLiteral("Günlük Personel Yoklama Listesi"), reportKind("Tfrmperharrapor", 7), false, A::Nothing},
+        {daily, QStringLiteral("Günlük Personel Durum Listesi"), reportKind("Tfrmperharrapor", 5), false, A::Nothing},
+        {daily, QStringLiteral("Günlük Personel Cihaz Durum Listesi"), reportKind("Tfrmperharrapor", 13), false, A::Nothing},
+        {daily, QStringLiteral("Tam Gün Gelmeyen Personellerin Listesi"), reportKind("Tfrmperharrapor", 11), false, A::Nothing},
+        {daily, QStringLiteral("Geç Kalan Personellerin Listesi"), reportKind("Tfrmperharrapor", 2), false, A::Nothing},
+        {daily, QStringLiteral("Erken Çıkan Personellerin Listesi"), reportKind("Tfrmperharrapor", 3), false, A::Nothing},
+        {daily, QStringLiteral("Mesaiye Kalan Personellerin Listesi"), reportKind("Tfrmperharrapor", 4), false, A::Nothing},
+        {daily, QStringLiteral("Şuan İçeride Olan Personellerin Listesi"), reportKind("Tfrmperharrapor", 8), false, A::Nothing},
+        {daily, QStringLiteral("Şu An Dışarıda Olan Personellerin Listesi"), reportKind("Tfrmperharrapor", 9), false, A::Nothing},
+        {daily, QStringLiteral("Kimler İçeride Kimler Dışarıda"), reportKind("Tfrmperharrapor", 10), false, A::Nothing},
         // The shift pay lists stand in no menu of their own; they go with the other daily lists.
-        {daily, QStringLiteral("Günlük Personel Vardiya Maaş Listesi"), reportKind<Tfrmperharrapor>(15), false, A::Nothing},
-        {daily, QStringLiteral("Personel Bazında Vardiya Maaş Listesi"), reportKind<Tfrmperharrapor>(16), false, A::Nothing},
+        {daily, QStringLiteral("Günlük Personel Vardiya Maaş Listesi"), reportKind("Tfrmperharrapor", 15), false, A::Nothing},
+        {daily, QStringLiteral("Personel Bazında Vardiya Maaş Listesi"), reportKind("Tfrmperharrapor", 16), false, A::Nothing},
 
-        {monthly, QStringLiteral("Personel Bazında Aylık Hareket Listesi"), reportKind<Tfrmperaylikrapor>(1), false, A::Nothing},
-        {monthly, QStringLiteral("Tarih Bazında Personel Mesai Listesi"), reportKind<Tfrmperaylikrapor>(12), false, A::Nothing},
-        {monthly, QStringLiteral("Aylık Tam Gün Gelmeyen Personel Listesi"), reportKind<Tfrmperaylikrapor>(11), false, A::Nothing},
-        {monthly, QStringLiteral("Aylık Geç Kalan Personel Listesi"), reportKind<Tfrmperaylikrapor>(2), false, A::Nothing},
-        {monthly, QStringLiteral("Aylık Erken Çıkan Personellerin Listesi"), reportKind<Tfrmperaylikrapor>(3), false, A::Nothing},
-        {monthly, QStringLiteral("Aylık Mesaiye Kalan Personellerin Listesi"), reportKind<Tfrmperaylikrapor>(4), false, A::Nothing},
-        {monthly, QStringLiteral("Aylık Personel Yoklama Listesi"), reportKind<Tfrmperaylikrapor>(7), false, A::Nothing},
+        {monthly, QStringLiteral("Personel Bazında Aylık Hareket Listesi"), reportKind("Tfrmperaylikrapor", 1), false, A::Nothing},
+        {monthly, QStringLiteral("Tarih Bazında Personel Mesai Listesi"), reportKind("Tfrmperaylikrapor", 12), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Tam Gün Gelmeyen Personel Listesi"), reportKind("Tfrmperaylikrapor", 11), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Geç Kalan Personel Listesi"), reportKind("Tfrmperaylikrapor", 2), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Erken Çıkan Personellerin Listesi"), reportKind("Tfrmperaylikrapor", 3), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Mesaiye Kalan Personellerin Listesi"), reportKind("Tfrmperaylikrapor", 4), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Personel Yoklama Listesi"), reportKind("Tfrmperaylikrapor", 7), false, A::Nothing},
         {monthly, QStringLiteral("Aylık Personel Devam Listesi"),
-         payrollList<Tfrmaylikyoklama>(QStringLiteral("1"), std::nullopt, {QStringLiteral("AYLIKYOKLAMA")}), true, A::Nothing},
+         payrollList("Tfrmaylikyoklama", QStringLiteral("1"), std::nullopt, {QStringLiteral("AYLIKYOKLAMA")}), true, A::Nothing},
         // The monthly shift pay lists, likewise with the other monthly lists.
-        {monthly, QStringLiteral("Aylık Personel Vardiya Maaş Listesi"), reportKind<Tfrmperaylikrapor>(13), false, A::Nothing},
-        {monthly, QStringLiteral("Personel Bazında Aylık Vardiya Maaş Listesi"), reportKind<Tfrmperaylikrapor>(14), false, A::Nothing},
+        {monthly, QStringLiteral("Aylık Personel Vardiya Maaş Listesi"), reportKind("Tfrmperaylikrapor", 13), false, A::Nothing},
+        {monthly, QStringLiteral("Personel Bazında Aylık Vardiya Maaş Listesi"), reportKind("Tfrmperaylikrapor", 14), false, A::Nothing},
         // The per-person detail stands in no menu of its own; it is offered beside the monthly lists.
-        {monthly, QStringLiteral("Aylık Personel Bazında  Devam Detay Listesi"), show<Tfrmsorgum>, true, A::Nothing},
+        {monthly, QStringLiteral("Aylık Personel Bazında  Devam Detay Listesi"), screen("Tfrmsorgum"), true, A::Nothing},
 
-        {salary, QStringLiteral("Personel Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(8), false, A::Nothing},
-        {salary, QStringLiteral("Personel Bazında Maaş ve Mesai Listesi"), reportKind<Tfrmperaylikrapor>(9), false, A::Nothing},
-        {salary, QStringLiteral("Tarih Bazında Personel Maaş Listesi"), reportKind<Tfrmperaylikrapor>(10), false, A::Nothing},
+        {salary, QStringLiteral("Personel Maaş ve Mesai Listesi"), reportKind("Tfrmperaylikrapor", 8), false, A::Nothing},
+        {salary, QStringLiteral("Personel Bazında Maaş ve Mesai Listesi"), reportKind("Tfrmperaylikrapor", 9), false, A::Nothing},
+        {salary, QStringLiteral("Tarih Bazında Personel Maaş Listesi"), reportKind("Tfrmperaylikrapor", 10), false, A::Nothing},
         {salary, QStringLiteral("Aylık Personel Fazla Mesai Listesi"),
-         payrollList<Tfrmaylikyoklama>(QStringLiteral("2"), 1, {QStringLiteral("AYLIKMESAI")}), true, A::Newest},
+         payrollList("Tfrmaylikyoklama", QStringLiteral("2"), 1, {QStringLiteral("AYLIKMESAI")}), true, A::Newest},
         {salary, QStringLiteral("Personel Maaş Ekstresi"),
-         payrollList<Tfrmaylikyoklama>(QStringLiteral("2"), 2, {QStringLiteral("AYLIKMESAI")}), true, A::Newest},
+         payrollList("Tfrmaylikyoklama", QStringLiteral("2"), 2, {QStringLiteral("AYLIKMESAI")}), true, A::Newest},
         {salary, QStringLiteral("Aylık Puantaj Listesi"),
-         payrollList<Tfrmaylikpuantaj>(QString(), 1, {QStringLiteral("AYLIKMESAI"), QStringLiteral("PERSONELMAASDURUM")}), true,
+         payrollList("Tfrmaylikpuantaj", QString(), 1, {QStringLiteral("AYLIKMESAI"), QStringLiteral("PERSONELMAASDURUM")}), true,
          A::Newest},
         {salary, QStringLiteral("Aylık Puantaj Detay Listesi"),
-         payrollList<Tfrmaylikpuantaj>(QString(), 2, {QStringLiteral("AYLIKMESAI"), QStringLiteral("PUANTAJDETAY")}), true,
+         payrollList("Tfrmaylikpuantaj", QString(), 2, {QStringLiteral("AYLIKMESAI"), QStringLiteral("PUANTAJDETAY")}), true,
          A::Newest},
 
         {payrollMenu, QStringLiteral("Genel Bazda Maaş Ekstresi"), statementKind(1), true, A::Nothing},
         {payrollMenu, QStringLiteral("Kişi Bazında Maaş Ekstresi"), statementKind(2), true, A::Nothing},
         {payrollMenu, QStringLiteral("Grup Bazında Maaş Ekstresi"), statementKind(3), true, A::Nothing},
-        {payrollMenu, QStringLiteral("Puantaj Hesaplama"), show<Tfrmpuantajhesapla>, true, A::Nothing},
+        {payrollMenu, QStringLiteral("Puantaj Hesaplama"), screen("Tfrmpuantajhesapla"), true, A::Nothing},
 
         {rollCalls, QStringLiteral("Personel Giriş Çıkış Listesi"), entryRollCall(0), true, A::Newest},
         {rollCalls, QStringLiteral("Personel Bazında Giriş Çıkış Listesi"), entryRollCall(1), true, A::Newest},
@@ -401,49 +409,49 @@ const std::vector<MenuCommand>& menuCommands()
          }),
          true, A::Newest},
 
-        {QStringLiteral("Raporlar{Dökümler}/Personel İzin Raporları"), QStringLiteral("Personel İzin Listesi"), show<TFrmIzinDilekce>,
+        {QStringLiteral("Raporlar{Dökümler}/Personel İzin Raporları"), QStringLiteral("Personel İzin Listesi"), screen("TFrmIzinDilekce"),
          false, A::Nothing},
         // The movement query stands in no menu of its own; both of its items are offered here.
-        {QStringLiteral("Raporlar{Dökümler}"), QStringLiteral("Personel Sorgulama"), show<Tfrmsorgula>, true, A::Newest},
-        {QStringLiteral("Raporlar{Dökümler}"), QStringLiteral("Öğrenci Sorgulama"), show<Tfrmsorgula>, true, A::Newest},
+        {QStringLiteral("Raporlar{Dökümler}"), QStringLiteral("Personel Sorgulama"), screen("Tfrmsorgula"), true, A::Newest},
+        {QStringLiteral("Raporlar{Dökümler}"), QStringLiteral("Öğrenci Sorgulama"), screen("Tfrmsorgula"), true, A::Newest},
         {QStringLiteral("Raporlar{Dökümler}/Personel Saatlik Çalışma Raporları"),
-         QStringLiteral("Günlük Personel Saatlik Maaş Listesi"), show<Tfrmraporsaat>, false, A::Nothing},
+         QStringLiteral("Günlük Personel Saatlik Maaş Listesi"), screen("Tfrmraporsaat"), false, A::Nothing},
 
-        {general, QStringLiteral("Şirket Tanım"), show<Tfrmkoop>, true, A::SettingsRow},
-        {general, QStringLiteral("İzin Tanımlamaları"), withEmptyCard<Tfrmtatiltanim>(), false, A::Nothing},
-        {general, QStringLiteral("Kurum Tanım"), show<Tfrmkurumtanim>, false, A::Nothing},
-        {general, QStringLiteral("Bölüm Tanımı"), show<Tfrmbolumtanim>, false, A::Nothing},
-        {general, QStringLiteral("Grup Tanım"), show<Tfrmgruptanim>, false, A::Nothing},
-        {general, QStringLiteral("Departman Tanımı"), show<Tfrmdepartman>, false, A::Nothing},
-        {general, QStringLiteral("Mola Tanım"), show<Tfrmmolatanim>, true, A::Nothing},
-        {general, QStringLiteral("Kullanıcı Tanım"), show<Tfrmpersonel>, true, A::Nothing},
+        {general, QStringLiteral("Şirket Tanım"), screen("Tfrmkoop"), true, A::SettingsRow},
+        {general, QStringLiteral("İzin Tanımlamaları"), withEmptyCard("Tfrmtatiltanim"), false, A::Nothing},
+        {general, QStringLiteral("Kurum Tanım"), screen("Tfrmkurumtanim"), false, A::Nothing},
+        {general, QStringLiteral("Bölüm Tanımı"), screen("Tfrmbolumtanim"), false, A::Nothing},
+        {general, QStringLiteral("Grup Tanım"), screen("Tfrmgruptanim"), false, A::Nothing},
+        {general, QStringLiteral("Departman Tanımı"), screen("Tfrmdepartman"), false, A::Nothing},
+        {general, QStringLiteral("Mola Tanım"), screen("Tfrmmolatanim"), true, A::Nothing},
+        {general, QStringLiteral("Kullanıcı Tanım"), screen("Tfrmpersonel"), true, A::Nothing},
         // Points this installation at a database server; reached only once signed in.
-        {general, QStringLiteral("Ana Makina Bağlantısı"), show<Tfrmclient>, false, A::SettingsRow},
-        {general, QStringLiteral("Sms Hesap Tanım"), show<Tfrmsmshesaptanim>, true, A::Nothing},
-        {general, QStringLiteral("Vardiya Tanımları"), show<Tfrmvardiyatanim>, true, A::Nothing},
-        {general, QStringLiteral("Vardiya Grup Tanım"), show<Tfrmvardiyagrup>, true, A::Nothing},
-        {general, QStringLiteral("Ödeme Tür Tanımları"), show<Tfrmturtanim>, false, A::Nothing},
-        {general, QStringLiteral("Kat Sınıf Tanım"), show<Tfrmodatanim>, false, A::Nothing},
-        {general, QStringLiteral("Yatak Tanım"), show<Tfrmyatak>, false, A::Nothing},
+        {general, QStringLiteral("Ana Makina Bağlantısı"), screen("Tfrmclient"), false, A::SettingsRow},
+        {general, QStringLiteral("Sms Hesap Tanım"), screen("Tfrmsmshesaptanim"), true, A::Nothing},
+        {general, QStringLiteral("Vardiya Tanımları"), screen("Tfrmvardiyatanim"), true, A::Nothing},
+        {general, QStringLiteral("Vardiya Grup Tanım"), screen("Tfrmvardiyagrup"), true, A::Nothing},
+        {general, QStringLiteral("Ödeme Tür Tanımları"), screen("Tfrmturtanim"), false, A::Nothing},
+        {general, QStringLiteral("Kat Sınıf Tanım"), screen("Tfrmodatanim"), false, A::Nothing},
+        {general, QStringLiteral("Yatak Tanım"), screen("Tfrmyatak"), false, A::Nothing},
         {general, QStringLiteral("Sql Ekranı"),
          [](QWidget* p) {
-             if (Tfrmsql::mayOpen(p)) show<Tfrmsql>(p);
+             if (Tfrmsql::mayOpen(p)) openScreen(QStringLiteral("Tfrmsql"), p);
          },
          true, A::RefreshNewest},
         {general, QStringLiteral("Yedek Al"), maintenance::runBackup, true, A::Nothing},
         {general, QStringLiteral("İndex Düzeltme"), maintenance::runKeyRepair, false, A::Nothing},
         {general, QStringLiteral("Eğitim Video"), openTrainingVideo, false, A::Nothing},
 
-        {transfer, QStringLiteral("Bir Cihazdan Diğer Cihaza Veri Aktarım Modülü"), closingSmackbio<Tfrmveriaktar>(1, 8), true,
+        {transfer, QStringLiteral("Bir Cihazdan Diğer Cihaza Veri Aktarım Modülü"), closingSmackbio("Tfrmveriaktar", 1, 8), true,
          A::ReconnectNewest},
-        {transfer, QStringLiteral("Programdaki Bilgileri Cihaz İle Eşitleme Modülü"), show<Tfrmbilgiesitle>, true, A::ReconnectNewest},
-        {transfer, QStringLiteral("Cihazdaki Bilgileri Programa Aktarma Modülü"), show<Tfrmbilgigetir>, true, A::ReconnectNewest},
-        {transfer, QStringLiteral("Cihazdaki Personel Bilgisini Sil"), closingSmackbio<Tfrmbilgisil>(1, 2), true, A::Reconnect},
-        {transfer, QStringLiteral("Cihazdaki Tüm Bilgileri Sil"), closingSmackbio<Tfrmtumbilgisil>(1, 2), true, A::Reconnect},
-        {transfer, QStringLiteral("Cihazdaki Yöneticiyi Kaldır"), closingSmackbio<Tfrmyoneticikaldir>(1, 2), true, A::Reconnect},
+        {transfer, QStringLiteral("Programdaki Bilgileri Cihaz İle Eşitleme Modülü"), screen("Tfrmbilgiesitle"), true, A::ReconnectNewest},
+        {transfer, QStringLiteral("Cihazdaki Bilgileri Programa Aktarma Modülü"), screen("Tfrmbilgigetir"), true, A::ReconnectNewest},
+        {transfer, QStringLiteral("Cihazdaki Personel Bilgisini Sil"), closingSmackbio("Tfrmbilgisil", 1, 2), true, A::Reconnect},
+        {transfer, QStringLiteral("Cihazdaki Tüm Bilgileri Sil"), closingSmackbio("Tfrmtumbilgisil", 1, 2), true, A::Reconnect},
+        {transfer, QStringLiteral("Cihazdaki Yöneticiyi Kaldır"), closingSmackbio("Tfrmyoneticikaldir", 1, 2), true, A::Reconnect},
         {transfer, QStringLiteral("Excel'den Veri Aktarım Modülü"),
          [](QWidget* p) {
-             if (Tfrmaktarim::admit(p)) show<Tfrmaktarim>(p);
+             if (Tfrmaktarim::admit(p)) openScreen(QStringLiteral("Tfrmaktarim"), p);
          },
          true, A::Nothing},
 
@@ -452,16 +460,69 @@ const std::vector<MenuCommand>& menuCommands()
     return commands;
 }
 
-void registerCodeListScreens()
+void registerMenuScreens()
 {
-    screens::registerOpener(QStringLiteral("Tfrmkurumtanim"), show<Tfrmkurumtanim>);
-    screens::registerOpener(QStringLiteral("Tfrmdepartman"), show<Tfrmdepartman>);
-    screens::registerOpener(QStringLiteral("Tfrmbolumtanim"), show<Tfrmbolumtanim>);
-    screens::registerOpener(QStringLiteral("Tfrmgruptanim"), show<Tfrmgruptanim>);
-    screens::registerOpener(QStringLiteral("Tfrmservis"), show<Tfrmservis>);
+    add<TFrmIzinDilekce>("TFrmIzinDilekce");
+    add<Tfrmaktarim>("Tfrmaktarim");
+    add<Tfrmayar>("Tfrmayar");
+    add<Tfrmaylikpuantaj>("Tfrmaylikpuantaj");
+    add<Tfrmaylikyoklama>("Tfrmaylikyoklama");
+    add<Tfrmbilgiesitle>("Tfrmbilgiesitle");
+    add<Tfrmbilgigetir>("Tfrmbilgigetir");
+    add<Tfrmbilgisil>("Tfrmbilgisil");
+    add<Tfrmbolumtanim>("Tfrmbolumtanim");
+    add<Tfrmbordrotanimlari>("Tfrmbordrotanimlari");
+    add<Tfrmclient>("Tfrmclient");
+    add<Tfrmdepartman>("Tfrmdepartman");
+    add<Tfrmgelsms>("Tfrmgelsms");
+    add<Tfrmgruptanim>("Tfrmgruptanim");
+    add<Tfrmkart>("Tfrmkart");
+    add<Tfrmkesinti>("Tfrmkesinti");
+    add<Tfrmkoop>("Tfrmkoop");
+    add<Tfrmkurumtanim>("Tfrmkurumtanim");
+    add<Tfrmmailsend>("Tfrmmailsend");
+    add<Tfrmmesaihesaptanim>("Tfrmmesaihesaptanim");
+    add<Tfrmmolatanim>("Tfrmmolatanim");
+    add<Tfrmodatanim>("Tfrmodatanim");
+    add<Tfrmperaylikrapor>("Tfrmperaylikrapor");
+    add<Tfrmperayril>("Tfrmperayril");
+    add<Tfrmperbasla>("Tfrmperbasla");
+    add<Tfrmperhareket>("Tfrmperhareket");
+    add<Tfrmperharrapor>("Tfrmperharrapor");
+    add<Tfrmperizin>("Tfrmperizin");
+    add<Tfrmperizinsorgula>("Tfrmperizinsorgula");
+    add<Tfrmpersonel>("Tfrmpersonel");
+    add<Tfrmprim>("Tfrmprim");
+    add<Tfrmpuantajhesapla>("Tfrmpuantajhesapla");
+    add<Tfrmpuantajolustur>("Tfrmpuantajolustur");
+    add<Tfrmpuantajparametre>("Tfrmpuantajparametre");
+    add<Tfrmpuantajraporlari>("Tfrmpuantajraporlari");
+    add<Tfrmraporfihrist>("Tfrmraporfihrist");
+    add<Tfrmraporsaat>("Tfrmraporsaat");
+    add<Tfrmservis>("Tfrmservis");
+    add<Tfrmsmshesaptanim>("Tfrmsmshesaptanim");
+    add<Tfrmsorgula>("Tfrmsorgula");
+    add<Tfrmsorgum>("Tfrmsorgum");
+    add<Tfrmsql>("Tfrmsql");
+    add<Tfrmtatiltanim>("Tfrmtatiltanim");
+    add<Tfrmteksms>("Tfrmteksms");
+    add<Tfrmtopluavans>("Tfrmtopluavans");
+    add<Tfrmtopluhareket>("Tfrmtopluhareket");
+    add<Tfrmtopluizin>("Tfrmtopluizin");
+    add<Tfrmtoplumaas>("Tfrmtoplumaas");
+    add<Tfrmtoplupirim>("Tfrmtoplupirim");
+    add<Tfrmtoplusms>("Tfrmtoplusms");
+    add<Tfrmtumbilgisil>("Tfrmtumbilgisil");
+    add<Tfrmturtanim>("Tfrmturtanim");
+    add<Tfrmvardiyagrup>("Tfrmvardiyagrup");
+    add<Tfrmvardiyatanim>("Tfrmvardiyatanim");
+    add<Tfrmveriaktar>("Tfrmveriaktar");
+    add<Tfrmyatak>("Tfrmyatak");
+    add<Tfrmyoneticikaldir>("Tfrmyoneticikaldir");
 }
 
 void openPresenceScreen(QWidget* parent)
 {
-    show<Tfrmdurum>(parent);
+    Tfrmdurum screen(parent);
+    screen.exec();
 }

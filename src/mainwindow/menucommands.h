@@ -22,8 +22,9 @@ enum class AfterScreen {
 
 // One command of the menu bar "Ana Menü". menu is the path of its submenu ("Genel Tanımlar",
 // "Raporlar{Dökümler}/Personel Raporları"), or empty for an item of the bar itself. open writes
-// the screen's presets into the data module, shows the screen modally and releases it; it runs
-// after polling was paused (pauses) and before the terminal mode is derived again.
+// the screen's presets into the data module and opens the screen by its class name through the
+// screen registry (modal, released when it closes); it runs after polling was paused (pauses)
+// and before the terminal mode is derived again.
 struct MenuCommand {
     QString menu;
     QString caption;
@@ -34,12 +35,14 @@ struct MenuCommand {
 
 // The top-level entries of "Ana Menü", in their order.
 const QStringList& topLevelMenus();
-// Every command that has its screen in the program, in menu order.
+// Every command of the menu bar, in menu order.
 const std::vector<MenuCommand>& menuCommands();
 
-// Registers the openers of the code-list editors with the screen registry, so that the
-// personnel card's "Ekle" buttons open them by class name. The main window does it when made.
-void registerCodeListScreens();
+// Registers with the screen registry, by class name, the opener of every screen the menu
+// commands open (the commands open them through it), and of the shuttle-service list, which
+// the personnel card's "Ekle" buttons open by name with the other code lists. The main window
+// does it when made.
+void registerMenuScreens();
 
 // The presence counts screen "Durum Bilgisi" (a double click on the status bar's version panel).
 void openPresenceScreen(QWidget* parent);

@@ -99,7 +99,7 @@ Tfrmmain::Tfrmmain(QWidget* parent, bool skipSignIn) : QMainWindow(parent), hook
     movements_ = new MovementListModel(this);
     buildLayout();
     buildMenus();
-    registerCodeListScreens();
+    registerMenuScreens();
     if (!hooks.openPresence) hooks.openPresence = openPresenceScreen;
     // The program's window polls the terminals; demos and tests hang the poller on when they
     // want it.
@@ -659,6 +659,7 @@ void Tfrmmain::buildMenus()
         }
         if (barItem) {
             QAction* a = bar->addAction(top);
+            a->setData(top);
             connect(a, &QAction::triggered, this, [this, barItem] { runMenuCommand(*barItem); });
             continue;
         }
@@ -683,6 +684,8 @@ void Tfrmmain::buildMenus()
                 target = it->second;
             }
             QAction* a = target->addAction(c.caption);
+            // The command's own caption, also once the English switch has replaced the text.
+            a->setData(c.caption);
             connect(a, &QAction::triggered, this, [this, &c] { runMenuCommand(c); });
         }
     }
@@ -692,7 +695,7 @@ QAction* Tfrmmain::menuAction(const QString& caption) const
 {
     const auto actions = menuBar()->findChildren<QAction*>();
     for (QAction* a : actions)
-        if (a->text() == caption && !a->menu()) return a;
+        if ((a->data().toString() == caption || a->text() == caption) && !a->menu()) return a;
     return nullptr;
 }
 

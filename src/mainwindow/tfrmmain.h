@@ -148,7 +148,8 @@ public:
     // ---- menus ----
     // Runs one command: pause, open, resume, afterwards.
     void runMenuCommand(const MenuCommand& command);
-    // The menu item of a caption (first match), or nullptr.
+    // The menu item of a command caption (first match; the Turkish caption also when the item
+    // shows its English one), or nullptr.
     QAction* menuAction(const QString& caption) const;
 
 protected:

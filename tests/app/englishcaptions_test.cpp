@@ -25,6 +25,7 @@
 #include "settings/tfrmpersonel.h"
 #include "settings/tfrmsql.h"
 #include "testdatabase.h"
+#include "timekeeping/tfrmaylikyoklama.h"
 #include "timekeeping/tfrmbordrotanimlari.h"
 #include "timekeeping/tfrmmolatanim.h"
 #include "timekeeping/tfrmperaylikrapor.h"
@@ -32,6 +33,7 @@
 #include "timekeeping/tfrmperizinsorgula.h"
 #include "timekeeping/tfrmpuantajolustur.h"
 #include "timekeeping/tfrmpuantajparametre.h"
+#include "timekeeping/tfrmpuantajraporlari.h"
 #include "timekeeping/tfrmraporsaat.h"
 #include "timekeeping/tfrmsorgula.h"
 #include "timekeeping/tfrmvardiyagrup.h"
@@ -105,6 +107,8 @@ const std::vector<Screen>& switchingScreens()
         screen<Tfrmperaylikrapor>("Tfrmperaylikrapor"),
         screen<Tfrmraporsaat>("Tfrmraporsaat"),
         screen<Tfrmperizinsorgula>("Tfrmperizinsorgula"),
+        screen<Tfrmaylikyoklama>("Tfrmaylikyoklama"),
+        screen<Tfrmpuantajraporlari>("Tfrmpuantajraporlari"),
         screen<Tfrmraporfihrist>("Tfrmraporfihrist"),
         screen<Tfrmsorgula>("Tfrmsorgula"),
         screen<Tfrmsmshesaptanim>("Tfrmsmshesaptanim"),

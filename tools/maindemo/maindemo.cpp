@@ -1,8 +1,9 @@
 // Shows the main window over a temporary database with a few cards, terminals and
 // movements, without the sign-in window: for looking at the layout.
-//   maindemo [--quit-after MS] [--shot FILE.png] [--menu CAPTION]
+//   maindemo [--quit-after MS] [--shot FILE.png] [--menu CAPTION] [--english]
 //            [--live] [--shot-after MS FILE.png]...
 // --menu runs a menu command after a moment (its screen opens modally over the window).
+// --english signs in with the language "Ingilizce", as the sign-in window would store it.
 // --live makes the installation the server, online, with three simulated terminals (a ZK
 // fingerprint terminal for entries in slot 2, a SMACKBIO terminal that toggles in slot 3, a
 // ZK fingerprint terminal for exits in slot 4) that know the sample persons, and lets a
@@ -114,10 +115,11 @@ QString weekdayName(const QDate& d)
     return QString::fromUtf8(names[d.dayOfWeek() - 1]);
 }
 
-void fill(bool live)
+void fill(bool live, const QString& language)
 {
     // GECLG: five grace minutes for the lateness mark of entries.
-    dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI, TEL1, TEL3, GECLG) VALUES (1, 'Velmora Tekstil A.Ş.', 'Online', 'Türkçe', 5)"));
+    dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, UNVANI, TEL1, TEL3, GECLG) VALUES (1, 'Velmora Tekstil A.Ş.', 'Online', ?, 5)"),
+             {language});
     dm->nextRowNumber(QStringLiteral("KOOPERATIF"), QStringLiteral("BLGLKODU"));
     paths::ensurePhotoFolder();
     const QDate today = QDate::currentDate();
@@ -219,6 +221,7 @@ int main(int argc, char** argv)
     args.option(QStringLiteral("quit-after"), QStringLiteral("MS"), QStringLiteral("Quit after MS milliseconds."))
         .option(QStringLiteral("shot"), QStringLiteral("FILE.png"), QStringLiteral("Save the window just before quitting."))
         .option(QStringLiteral("menu"), QStringLiteral("CAPTION"), QStringLiteral("Run the menu command CAPTION after a moment."))
+        .flag(QStringLiteral("english"), QStringLiteral("Signed in with the language \"Ingilizce\": the screens show their English captions."))
         .flag(QStringLiteral("live"), QStringLiteral("Server installation with three simulated terminals and a pass every 2 s."))
         .option(QStringLiteral("shot-after"), QStringLiteral("MS FILE.png"),
                 QStringLiteral("Save the window after MS milliseconds (may be repeated)."))
@@ -265,7 +268,7 @@ int main(int argc, char** argv)
     QDir().mkpath(dir.path() + QStringLiteral("/ZavKIRU"));
     Tdm module;
     module.open(dir.path() + QStringLiteral("/ZavKIRU/TEMBARO.GDB"), true);
-    fill(live);
+    fill(live, args.isSet(QStringLiteral("english")) ? QStringLiteral("Ingilizce") : QStringLiteral("Türkçe"));
     dm->MachineRole = QStringLiteral("server");
     // The demo stands for a signed-in user (the screens that only such a user may open).
     dm->UserLogin = QStringLiteral("DEMO");
