@@ -7,6 +7,7 @@
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/recordkit.h"
 #include "movementsfill.h"
 #include "personnel/bulkoperations.h"
 #include "personnel/bulkscreens.h"
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTimeEdit>
 
 #include <cstdio>
 #include <cstring>

@@ -5,7 +5,6 @@
 #include "forms/recordkit.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -283,7 +282,9 @@ void LedgerChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
 void LedgerChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (auto* date = qobject_cast<recordkit::DateField*>(editor)) {
-        model->setData(index, date->isEmpty() ? QVariant(QString()) : QVariant(date->value()), Qt::EditRole);
+        // A typed text that is no real date goes in as text, so that the model refuses it by name.
+        const QDate d = date->value();
+        model->setData(index, d.isValid() ? QVariant(d) : QVariant(date->typedText()), Qt::EditRole);
         return;
     }
     if (auto* box = qobject_cast<QComboBox*>(editor)) {

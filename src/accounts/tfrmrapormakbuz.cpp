@@ -140,10 +140,10 @@ accounts::ReceiptFilter Tfrmrapormakbuz::filter() const
     f.nameTo = t("name2");
     f.surnameFrom = t("surname1");
     f.surnameTo = t("surname2");
-    f.dueFrom = dueFrom_->value();
-    f.dueTo = dueTo_->value();
-    f.entryFrom = entryFrom_->value();
-    f.entryTo = entryTo_->value();
+    f.dueFrom = dueFrom_->read();
+    f.dueTo = dueTo_->read();
+    f.entryFrom = entryFrom_->read();
+    f.entryTo = entryTo_->read();
     f.typeFrom = t("type1");
     f.typeTo = t("type2");
     f.group = t("group");

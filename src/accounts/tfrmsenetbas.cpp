@@ -38,7 +38,7 @@ Tfrmsenetbas::Tfrmsenetbas(QWidget* parent) : QDialog(parent)
 void Tfrmsenetbas::printCommand()
 {
     report::ReportDocument doc;
-    if (!runCommand(this, [&] { doc = accounts::debtNotesDocument(dm->CurrentCardId.toLongLong(), from_->value(), to_->value()); }))
+    if (!runCommand(this, [&] { doc = accounts::debtNotesDocument(dm->CurrentCardId.toLongLong(), from_->read(), to_->read()); }))
         return;
     report::showReport(this, doc);
     accept();

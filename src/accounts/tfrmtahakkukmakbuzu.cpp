@@ -51,7 +51,7 @@ void Tfrmtahakkukmakbuzu::reportCommand()
     report::ReportDocument doc;
     if (!runCommand(this, [&] {
             const qint64 card = dm->ReceiptCardId;
-            doc = accounts::accrualDocument(card, accounts::accrualSummary(accounts::accrualLines(card, from_->value(), to_->value())));
+            doc = accounts::accrualDocument(card, accounts::accrualSummary(accounts::accrualLines(card, from_->read(), to_->read())));
         }))
         return;
     report::showReport(this, doc);

@@ -107,6 +107,10 @@ void Tfrmtaksit::distributeCommand()
         firstDate_->setFocus();
         return;
     }
+    if (!recordkit::acceptTypedFields(this, {firstDate_})) {
+        firstDate_->setFocus();
+        return;
+    }
     const QString typed = amount_->text().trimmed();
     const auto amount = typed.isEmpty() ? std::optional<Money>(Money()) : Money::parse(typed);
     if (!amount) {

@@ -71,4 +71,23 @@ QIcon connected()
     }();
     return icon;
 }
+
+QIcon calendar()
+{
+    static const QIcon icon = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setPen(QPen(QColor(0x45, 0x5A, 0x64), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRect(1, 2, 13, 12));
+        p.fillRect(QRect(2, 3, 12, 3), QColor(0xC6, 0x28, 0x28));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x45, 0x5A, 0x64));
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 3; ++col) p.drawRect(QRect(3 + col * 4, 8 + row * 3, 2, 2));
+        return QIcon(pm);
+    }();
+    return icon;
+}
 } // namespace listicons

@@ -1,5 +1,6 @@
 #pragma once
-// The small icons of the movement and terminal lists (entry, exit, late, connected), drawn once.
+// The small icons of the movement and terminal lists (entry, exit, late, connected) and the
+// calendar button of a date field, drawn once.
 #include <QIcon>
 
 namespace listicons {
@@ -7,4 +8,5 @@ QIcon entry();
 QIcon exit();
 QIcon late();
 QIcon connected();
+QIcon calendar();
 } // namespace listicons

@@ -4,8 +4,10 @@
 #include "data/paths.h"
 #include "data/tdm.h"
 #include "data/textutil.h"
+#include "forms/listicons.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -17,11 +19,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QTextCursor>
-#include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -55,8 +58,6 @@ std::optional<double> readReal(QString s)
     if (!ok) return std::nullopt;
     return d;
 }
-
-const QDate kEmptyDate(1900, 1, 1);
 } // namespace
 
 bool tableExists(const QString& table)
@@ -100,34 +101,196 @@ QString numberText(const QVariant& v, int decimals)
     return QString::number(v.toDouble(), 'f', decimals);
 }
 
-// ---- DateField ------------------------------------------------------------------------
+// ---- DateField, TimeField ------------------------------------------------------------
 
-DateField::DateField(QWidget* parent) : QDateEdit(parent)
+QDate parseDateText(const QString& text, bool* ok)
 {
-    setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    setMinimumDate(kEmptyDate);
-    setSpecialValueText(QStringLiteral(" "));
-    setDate(kEmptyDate);
+    QString s = text;
+    s.remove(QLatin1Char(' '));
+    s.remove(QLatin1Char('_'));
+    *ok = true;
+    if (s.count(QLatin1Char('.')) == s.size()) return {};   // nothing typed between the mask's dots
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    const auto m = form.match(s);
+    if (m.hasMatch()) {
+        const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+        if (d.isValid()) return d;
+    }
+    *ok = false;
+    return {};
 }
+
+QTime parseTimeText(const QString& text, bool* ok)
+{
+    const QString s = text.trimmed();
+    *ok = true;
+    if (s.isEmpty()) return {};
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})(?::(\\d{1,2}))?(?::(\\d{1,2})(?:\\.\\d{1,3})?)?$"));
+    const auto m = form.match(s);
+    if (m.hasMatch()) {
+        const int h = m.captured(1).toInt();
+        const int mi = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+        const int se = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+        const QTime t(h, mi, se);
+        if (t.isValid()) return t;
+    }
+    *ok = false;
+    return {};
+}
+
+namespace {
+QString dateRefusal(const DateField* f)
+{
+    bool ok = false;
+    parseDateText(f->text(), &ok);
+    if (!ok) return QStringLiteral("'%1' geçerli bir tarih değil").arg(f->typedText());
+    if (f->isRequired() && f->isEmpty()) return QStringLiteral("Lütfen tarihi boş geçmeyiniz.");
+    return {};
+}
+QString timeRefusal(const TimeField* f)
+{
+    bool ok = false;
+    parseTimeText(f->text(), &ok);
+    if (!ok) return QStringLiteral("'%1' geçerli bir saat değil").arg(f->text().trimmed());
+    if (f->isRequired() && f->isEmpty()) return QStringLiteral("Lütfen saati boş geçmeyiniz.");
+    return {};
+}
+} // namespace
+
+DateField::DateField(QWidget* parent) : QLineEdit(parent)
+{
+    // Every typed digit takes its own place: what is typed is the day, month and year stored,
+    // and a day the month does not have stays on screen to be refused.
+    setInputMask(QStringLiteral("99.99.9999;_"));
+    QAction* calendar = addAction(listicons::calendar(), QLineEdit::TrailingPosition);
+    calendar->setToolTip(QStringLiteral("Takvim"));
+    connect(calendar, &QAction::triggered, this, &DateField::showCalendar);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 40);
+}
+
+QString DateField::typedText() const
+{
+    // The mask's blanks are not part of the text; only its dots are left of an empty field.
+    const QString t = text().trimmed();
+    for (const QChar c : t)
+        if (c != QLatin1Char('.') && c != QLatin1Char(' ')) return t;
+    return {};
+}
+
+bool DateField::isEmpty() const { return typedText().isEmpty(); }
 
 QDate DateField::value() const
 {
-    const QDate d = date();
-    return d == kEmptyDate ? QDate() : d;
+    bool ok = false;
+    return parseDateText(text(), &ok);
 }
 
-void DateField::setValue(const QDate& d) { setDate(d.isValid() ? d : kEmptyDate); }
+void DateField::setValue(const QDate& d)
+{
+    setText(d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    setCursorPosition(0);
+}
+
+QDate DateField::read() const
+{
+    if (const QString refusal = dateRefusal(this); !refusal.isEmpty()) throw ConversionError(refusal.toStdString());
+    return value();
+}
 
 void DateField::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Delete || (e->key() == Qt::Key_Backspace && isEmpty())) {
-        setValue(QDate());
+    if (e->key() == Qt::Key_Delete && !isReadOnly()) {
+        clear();
+        setCursorPosition(0);
         return;
     }
-    // Typing into an empty field starts from today rather than from the empty marker.
-    if (isEmpty() && !e->text().isEmpty() && e->text().at(0).isDigit()) setDate(QDate::currentDate());
-    QDateEdit::keyPressEvent(e);
+    QLineEdit::keyPressEvent(e);
+}
+
+void DateField::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    // Typing into an empty field starts at the day, wherever it was clicked.
+    if (isEmpty()) setCursorPosition(0);
+}
+
+void DateField::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (isEmpty() && !hasSelectedText()) setCursorPosition(0);
+}
+
+void DateField::showCalendar()
+{
+    if (isReadOnly() || !isEnabled()) return;
+    auto* popup = new QCalendarWidget(this);
+    popup->setWindowFlags(Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setGridVisible(true);
+    if (const QDate d = value(); d.isValid()) popup->setSelectedDate(d);
+    connect(popup, &QCalendarWidget::clicked, this, [this, popup](const QDate& d) {
+        setValue(d);
+        popup->close();
+        setFocus();
+    });
+    popup->move(mapToGlobal(QPoint(0, height())));
+    popup->show();
+}
+
+TimeField::TimeField(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:.]{0,12}")), this));
+    setMaximumWidth(90);
+    connect(this, &QLineEdit::editingFinished, this, [this] { tidy(); });
+}
+
+void TimeField::setDisplayFormat(const QString& format)
+{
+    format_ = format;
+    tidy();
+}
+
+QTime TimeField::time() const
+{
+    bool ok = false;
+    return parseTimeText(text(), &ok);
+}
+
+void TimeField::setTime(const QTime& t) { setText(t.isValid() ? t.toString(format_) : QString()); }
+
+bool TimeField::tidy()
+{
+    bool ok = false;
+    const QTime t = parseTimeText(text(), &ok);
+    if (!ok) return false;
+    const QString tidied = t.isValid() ? t.toString(format_) : QString();
+    if (tidied != text()) setText(tidied);
+    return true;
+}
+
+QTime TimeField::read() const
+{
+    if (const QString refusal = timeRefusal(this); !refusal.isEmpty()) throw ConversionError(refusal.toStdString());
+    return time();
+}
+
+QString checkTypedFields(const QList<QWidget*>& fields)
+{
+    for (QWidget* w : fields) {
+        QString refusal;
+        if (auto* d = qobject_cast<DateField*>(w)) refusal = dateRefusal(d);
+        else if (auto* t = qobject_cast<TimeField*>(w)) refusal = timeRefusal(t);
+        if (!refusal.isEmpty()) return refusal;
+    }
+    return {};
+}
+
+bool acceptTypedFields(QWidget* screen, const QList<QWidget*>& fields)
+{
+    const QString refusal = checkTypedFields(fields);
+    if (refusal.isEmpty()) return true;
+    msg::error(screen, refusal);
+    return false;
 }
 
 // ---- FieldBinder ----------------------------------------------------------------------
@@ -144,19 +307,6 @@ QMap<QString, int> textColumnLengths(const QString& table)
         if (!q.value(1).isNull()) lengths.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
     return lengths;
 }
-
-namespace {
-
-// The text of a date or time control when it is no real date or time; empty when it is one or
-// when an empty date field is empty.
-QString unreadableText(const QDateTimeEdit* e)
-{
-    const QString t = e->text().trimmed();
-    if (t.isEmpty()) return {};
-    return QDateTime::fromString(t, e->displayFormat()).isValid() ? QString() : t;
-}
-
-} // namespace
 
 void FieldBinder::setTable(const QString& table)
 {
@@ -214,28 +364,6 @@ void FieldBinder::checkLength(const Binding& b, const QString& text) const
                                   .toStdString());
 }
 
-void FieldBinder::noteTypedText(QWidget* control)
-{
-    if (auto* e = qobject_cast<QDateTimeEdit*>(control)) {
-        const QString t = unreadableText(e);
-        if (t.isEmpty()) unreadable_.remove(control);
-        else unreadable_.insert(control, t);
-    }
-}
-
-bool FieldBinder::eventFilter(QObject* watched, QEvent* event)
-{
-    // A date or time that is no real one would be put back to the last good value when the
-    // field is left: what was typed is kept here, so that saving refuses it.
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w && event->type() == QEvent::FocusOut) noteTypedText(w);
-    if (w && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) noteTypedText(w);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void FieldBinder::bind(const QString& column, QWidget* control, int options, int decimals)
 {
     const QString col = column.toUpper();
@@ -245,7 +373,11 @@ void FieldBinder::bind(const QString& column, QWidget* control, int options, int
         modified_ = true;
         emit edited();
     };
-    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+    if (qobject_cast<DateField*>(control) || qobject_cast<TimeField*>(control)) {
+        auto* e = static_cast<QLineEdit*>(control);
+        if (options & ReadOnly) e->setReadOnly(true);
+        connect(e, &QLineEdit::textChanged, this, changed);
+    } else if (auto* e = qobject_cast<QLineEdit*>(control)) {
         if (options & ReadOnly) e->setReadOnly(true);
         if (options & Upper) {
             // Typed names are stored in Turkish upper case (i -> İ, ı -> I).
@@ -265,14 +397,6 @@ void FieldBinder::bind(const QString& column, QWidget* control, int options, int
     } else if (auto* c = qobject_cast<QComboBox*>(control)) {
         if (options & ReadOnly) c->setEnabled(false);
         connect(c, &QComboBox::currentTextChanged, this, changed);
-    } else if (auto* d = qobject_cast<QDateEdit*>(control)) {
-        if (options & ReadOnly) d->setReadOnly(true);
-        connect(d, &QDateEdit::dateChanged, this, changed);
-        d->installEventFilter(this);
-    } else if (auto* t = qobject_cast<QTimeEdit*>(control)) {
-        if (options & ReadOnly) t->setReadOnly(true);
-        connect(t, &QTimeEdit::timeChanged, this, changed);
-        t->installEventFilter(this);
     } else if (auto* b = qobject_cast<QCheckBox*>(control)) {
         if (options & ReadOnly) b->setEnabled(false);
         connect(b, &QCheckBox::toggled, this, changed);
@@ -301,8 +425,11 @@ QStringList FieldBinder::columns() const
 void FieldBinder::show(const Binding& b, const QVariant& v)
 {
     QWidget* w = b.control;
-    unreadable_.remove(w);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    if (auto* f = qobject_cast<DateField*>(w)) {
+        f->setValue(v.toDate());
+    } else if (auto* t = qobject_cast<TimeField*>(w)) {
+        t->setTime(v.toTime());
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const int t = types_.value(b.column, QMetaType::UnknownType);
         if (isIntegerType(t) || isRealType(t) || b.decimals >= 0)
             e->setText(numberText(v, b.decimals));
@@ -320,12 +447,6 @@ void FieldBinder::show(const Binding& b, const QVariant& v)
             if (i < 0 && !s.isEmpty()) c->addItem(s);
             c->setCurrentIndex(s.isEmpty() ? -1 : c->findText(s));
         }
-    } else if (auto* f = qobject_cast<DateField*>(w)) {
-        f->setValue(v.toDate());
-    } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
-        d->setDate(v.toDate().isValid() ? v.toDate() : QDate::currentDate());
-    } else if (auto* t = qobject_cast<QTimeEdit*>(w)) {
-        t->setTime(v.toTime().isValid() ? v.toTime() : QTime(0, 0));
     } else if (auto* b2 = qobject_cast<QCheckBox*>(w)) {
         b2->setChecked(v.toString().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0);
     } else if (auto* s = qobject_cast<QDoubleSpinBox*>(w)) {
@@ -338,6 +459,14 @@ void FieldBinder::show(const Binding& b, const QVariant& v)
 QVariant FieldBinder::read(const Binding& b) const
 {
     QWidget* w = b.control;
+    if (auto* f = qobject_cast<DateField*>(w)) {
+        const QDate d = f->read();
+        return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+    }
+    if (auto* t = qobject_cast<TimeField*>(w)) {
+        const QTime time = t->read();
+        return time.isValid() ? QVariant(time) : QVariant(QMetaType(QMetaType::QTime));
+    }
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const QString s = e->text().trimmed();
         const int t = types_.value(b.column, QMetaType::UnknownType);
@@ -368,22 +497,6 @@ QVariant FieldBinder::read(const Binding& b) const
         checkLength(b, s);
         return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
     }
-    if (auto* e = qobject_cast<QDateTimeEdit*>(w)) {
-        // What the field holds now, or what it held when it was left (before it was put back).
-        QString bad = w->hasFocus() ? unreadableText(e) : QString();
-        if (bad.isEmpty()) bad = unreadable_.value(w);
-        if (!bad.isEmpty())
-            throw ConversionError((qobject_cast<QTimeEdit*>(w) ? QStringLiteral("'%1' geçerli bir saat değil")
-                                                               : QStringLiteral("'%1' geçerli bir tarih değil"))
-                                      .arg(bad)
-                                      .toStdString());
-    }
-    if (auto* f = qobject_cast<DateField*>(w)) {
-        const QDate d = f->value();
-        return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
-    }
-    if (auto* d = qobject_cast<QDateEdit*>(w)) return d->date();
-    if (auto* t = qobject_cast<QTimeEdit*>(w)) return t->time();
     if (auto* cb = qobject_cast<QCheckBox*>(w)) return cb->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
     if (auto* s = qobject_cast<QDoubleSpinBox*>(w)) return s->value();
     if (auto* i = qobject_cast<QSpinBox*>(w)) return i->value();
@@ -428,6 +541,7 @@ QVariant FieldBinder::value(const QString& column) const
 QString FieldBinder::text(const QString& column) const
 {
     QWidget* w = control(column);
+    if (auto* d = qobject_cast<DateField*>(w)) return d->typedText();
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
@@ -753,7 +867,7 @@ GridTable::GridTable(QString table, QString keyColumn, std::vector<Column> colum
         const auto& col = columns_[size_t(item->column())];
         QVariant v = item->data(Qt::EditRole);
         if (col.isDate) {
-            v = v.toDate();
+            v = v.toDate().isValid() ? QVariant(v.toDate()) : QVariant(QMetaType(QMetaType::QDate));
         } else if (col.decimals >= 0 || v.metaType().id() == QMetaType::Double) {
             const QString s = v.toString().trimmed();
             if (s.isEmpty()) {
@@ -856,21 +970,25 @@ QString DateDelegate::displayText(const QVariant& value, const QLocale& locale) 
 
 QWidget* DateDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    auto* e = new QDateEdit(parent);
-    e->setCalendarPopup(true);
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return e;
+    return new DateField(parent);
 }
 
 void DateDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    const QDate d = index.data(Qt::EditRole).toDate();
-    static_cast<QDateEdit*>(editor)->setDate(d.isValid() ? d : QDate::currentDate());
+    static_cast<DateField*>(editor)->setValue(index.data(Qt::EditRole).toDate());
 }
 
 void DateDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    model->setData(index, static_cast<QDateEdit*>(editor)->date(), Qt::EditRole);
+    auto* field = static_cast<DateField*>(editor);
+    if (const QString refusal = checkTypedFields({field}); !refusal.isEmpty()) {
+        msg::error(editor, refusal);
+        return;
+    }
+    const QDate d = field->value();
+    const QVariant old = index.data(Qt::EditRole);
+    if (old.toDate() == d && old.toDate().isValid() == d.isValid()) return;
+    model->setData(index, d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)), Qt::EditRole);
 }
 
 // ---- PhotoPanel -----------------------------------------------------------------------

@@ -6,17 +6,20 @@
 // editable grids over a query are ListModel / GridTable. PhotoPanel shows a person's photo
 // file with the line "Parmak İzi-Kart No : ".
 
-#include <QDateEdit>
+#include <QDate>
 #include <QHash>
 #include <QMap>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QList>
 #include <QObject>
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -50,23 +53,80 @@ QMap<QString, int> textColumnLengths(const QString& table);
 // Every row of a query, fetched at once.
 std::vector<QSqlRecord> fetchAll(const QString& sql, const QVariantList& params = {});
 
-// A date field that may be empty: shows a blank and gives a null QDate while empty; the
-// Delete key empties it.
-class DateField : public QDateEdit {
+// Reads a typed date "dd.MM.yyyy" (a day or month of one digit is taken too). A text that is
+// empty or holds only the field's dots is ok and gives a null date; ok is false for a text that
+// is no real date ("31.02.2024", "29.02.2023", "01.12.26").
+QDate parseDateText(const QString& text, bool* ok);
+
+// Reads a typed time: "8", "8:5", "08:05", "08:05:30" (and the stored form with milliseconds).
+// An empty text is ok and gives a null time; ok is false for text that is no time of day.
+QTime parseTimeText(const QString& text, bool* ok);
+
+// A date field that may be empty. The day, month and year are typed over the mask "__.__.____"
+// and stored as typed; the calendar button picks a day; the Delete key empties the field. A text
+// that is no real date stays as typed, so that reading the field refuses it.
+class DateField : public QLineEdit {
     Q_OBJECT
 public:
     explicit DateField(QWidget* parent = nullptr);
-    QDate value() const;                 // null when empty
+    QDate value() const;                 // null when empty or no real date
     void setValue(const QDate& d);       // a null date empties it
-    bool isEmpty() const { return !value().isValid(); }
+    bool isEmpty() const;
+    // The text as typed, without the mask's blanks; empty when nothing is typed.
+    QString typedText() const;
+    // A required field refuses to be read empty ("Lütfen tarihi boş geçmeyiniz.").
+    void setRequired(bool required) { required_ = required; }
+    bool isRequired() const { return required_; }
+    // The date typed (null when empty); throws ConversionError when the text is no real date
+    // or a required field is empty.
+    QDate read() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    void showCalendar();
+    bool required_ = false;
 };
 
+// A time field that may stay empty (an empty start time is not midnight): digits and colons,
+// read by parseTimeText and rewritten in its display form ("HH:mm:ss" or "HH:mm") when left.
+class TimeField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TimeField(QWidget* parent = nullptr);
+    void setDisplayFormat(const QString& format);
+    QString displayFormat() const { return format_; }
+    QTime time() const;             // null when empty or not a time
+    void setTime(const QTime& t);   // a null time empties the field
+    bool isEmpty() const { return text().trimmed().isEmpty(); }
+    // Rewrites the text in the display form; false when it is no time (the text stays).
+    bool tidy();
+    // A required field refuses to be read empty ("Lütfen saati boş geçmeyiniz.").
+    void setRequired(bool required) { required_ = required; }
+    bool isRequired() const { return required_; }
+    // The time typed (null when empty); throws ConversionError when the text is no time or a
+    // required field is empty.
+    QTime read() const;
+
+private:
+    QString format_ = QStringLiteral("HH:mm:ss");
+    bool required_ = false;
+};
+
+// The person's message for the first date or time field (DateField, TimeField) whose text is no
+// real date or time ("'31.02.2024' geçerli bir tarih değil") or that is required and empty, or
+// an empty string.
+QString checkTypedFields(const QList<QWidget*>& fields);
+// True when checkTypedFields finds nothing to refuse; otherwise shows its message (as a
+// conversion error, on screen) and returns false.
+bool acceptTypedFields(QWidget* screen, const QList<QWidget*>& fields);
+
 // Binds edit controls to the columns of one table. Supported controls: QLineEdit (text, or a
-// number when the column is numeric), QPlainTextEdit, QComboBox (its text), DateField and
-// QDateEdit, QTimeEdit, QCheckBox ("True" / "False"), QDoubleSpinBox / QSpinBox.
+// number when the column is numeric), QPlainTextEdit, QComboBox (its text), DateField,
+// TimeField, QCheckBox ("True" / "False"), QDoubleSpinBox / QSpinBox.
 class FieldBinder : public QObject {
     Q_OBJECT
 public:
@@ -101,9 +161,6 @@ public:
 signals:
     void edited();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct Binding {
         QString column;
@@ -115,12 +172,9 @@ private:
     QVariant read(const Binding& b) const;
     void limit(const Binding& b);
     void checkLength(const Binding& b, const QString& text) const;
-    // A date or time control whose text, when it was left, was no real date or time: the text.
-    void noteTypedText(QWidget* control);
     std::vector<Binding> bindings_;
     QMap<QString, int> types_;   // column -> QMetaType id
     QMap<QString, int> lengths_; // text column -> characters
-    QHash<QWidget*, QString> unreadable_;
     bool loading_ = false;
     bool modified_ = false;
 };
@@ -284,7 +338,8 @@ private:
     bool loading_ = false;
 };
 
-// A date column of a grid: shown as dd.MM.yyyy, edited with a calendar.
+// A date column of a grid: shown as dd.MM.yyyy, edited in a DateField; a typed text that is no
+// real date is refused with its message and the cell keeps its date.
 class DateDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -4,17 +4,16 @@
 #include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/recordkit.h"
 #include "forms/screenopeners.h"
 #include "smsaccount.h"
 #include "smslist.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSet>
-#include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -56,11 +55,10 @@ Tfrmgelsms::Tfrmgelsms(QWidget* parent) : QDialog(parent)
     bar->addAction(QStringLiteral("Kapat"), this, &QDialog::reject);
     top->addWidget(bar);
     auto* fields = new QHBoxLayout;
-    date_ = new QDateEdit(QDate::currentDate(), this);
-    date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    date_->setCalendarPopup(true);
-    time_ = new QTimeEdit(QTime::currentTime(), this);
-    time_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    date_ = new recordkit::DateField(this);
+    date_->setValue(QDate::currentDate());
+    time_ = new recordkit::TimeField(this);
+    time_->setTime(QTime::currentTime());
     fields->addWidget(new QLabel(QStringLiteral("Tarih"), this));
     fields->addWidget(date_);
     fields->addWidget(new QLabel(QStringLiteral("Saat"), this));
@@ -87,20 +85,26 @@ Tfrmgelsms::Tfrmgelsms(QWidget* parent) : QDialog(parent)
     progress_ = new QProgressBar(this);
     progress_->hide();
     top->addWidget(progress_);
-    connect(date_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        if (!computing_) compute(d, time_->time());
+    connect(date_, &QLineEdit::textChanged, this, [this] {
+        if (computing_ || !recordkit::checkTypedFields({date_, time_}).isEmpty()) return;
+        if (const QDate d = date_->value(); d.isValid()) compute(d, time_->time());
     });
+    // A day or time left that is no real one is named; the list stays as it was.
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{date_, time_})
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            if (const QString refusal = recordkit::checkTypedFields({date_, time_}); !refusal.isEmpty()) msg::error(this, refusal);
+        });
     runCommand(this, [this] {
         if (!dm->IBkoop.isOpen()) dm->IBkoop.open();
         sender_->setText(dm->IBkoop.text(QStringLiteral("UNVANI")));
     });
-    compute(date_->date(), time_->time());
+    compute(date_->value(), time_->time());
 }
 
 void Tfrmgelsms::compute(const QDate& date, const QTime& time)
 {
     computing_ = true;
-    date_->setDate(date);
+    date_->setValue(date);
     time_->setTime(time);
     computing_ = false;
     int made = 0;

@@ -3,12 +3,14 @@
 #include <QDialog>
 #include <QTime>
 
-class QDateEdit;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimeEdit;
 class SmsListGrid;
+namespace recordkit {
+class DateField;
+class TimeField;
+}
 
 // "Tam Gün Devamsızlık Yapan Öğrencinin Velisine SMS Gönder": finds the students who did not
 // come on a day (OGRENCIDURUM), makes one text per absent student for the parent (TEMPSMS)
@@ -18,7 +20,8 @@ class Tfrmgelsms : public QDialog {
 public:
     explicit Tfrmgelsms(QWidget* parent = nullptr);
 
-    // Computes the day's status of every card and the parents' texts for date, at time.
+    // Computes the day's status of every card and the parents' texts for date, at time. A day
+    // typed into the date field is computed as soon as it is a real date.
     void compute(const QDate& date, const QTime& time);
     // "Velisine SMS Gönder": sends the ticked texts; closes the screen when every one went.
     void send();
@@ -33,8 +36,8 @@ public:
     QString recordCountText() const;
 
 private:
-    QDateEdit* date_ = nullptr;
-    QTimeEdit* time_ = nullptr;
+    recordkit::DateField* date_ = nullptr;
+    recordkit::TimeField* time_ = nullptr;
     QLabel* sender_ = nullptr;
     QLabel* absent_ = nullptr;
     QLabel* records_ = nullptr;

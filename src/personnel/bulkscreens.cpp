@@ -22,7 +22,6 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -152,7 +151,8 @@ QGroupBox* BulkScreen::buildValues(const QString& caption)
     auto* box = new QGroupBox(caption, this);
     auto* form = new QFormLayout(box);
     auto timeEdit = [box] {
-        auto* t = new QTimeEdit(box);
+        auto* t = new recordkit::TimeField(box);
+        t->setRequired(true);   // read only when its box is ticked
         t->setDisplayFormat(QStringLiteral("HH:mm"));
         return t;
     };
@@ -249,14 +249,22 @@ QString BulkScreen::refusal() const
     case Operation::Movement:
         if (date_->isEmpty()) return QStringLiteral("Lütfen tarihi boş geçmeyiniz.");
         if (!entryCheck_->isChecked() && !exitCheck_->isChecked()) return QStringLiteral("Giriş veya çıkış saatini seçiniz.");
+        {
+            QList<QWidget*> typed{date_};
+            if (entryCheck_->isChecked()) typed << entryTime_;
+            if (exitCheck_->isChecked()) typed << exitTime_;
+            if (const QString refusal = recordkit::checkTypedFields(typed); !refusal.isEmpty()) return refusal;
+        }
         return {};
     case Operation::Leave:
         if (date_->isEmpty() || endDate_->isEmpty()) return QStringLiteral("Lütfen izin başlangıç ve bitiş tarihini boş geçmeyiniz.");
+        if (const QString refusal = recordkit::checkTypedFields({date_, endDate_}); !refusal.isEmpty()) return refusal;
         if (endDate_->value() < date_->value()) return QStringLiteral("İzin bitiş tarihi başlangıç tarihinden önce olamaz.");
         return {};
     case Operation::Advance:
     case Operation::Bonus:
         if (date_->isEmpty()) return QStringLiteral("Lütfen tarihi boş geçmeyiniz.");
+        if (const QString refusal = recordkit::checkTypedFields({date_}); !refusal.isEmpty()) return refusal;
         if (!movementrules::readAmount(amount_->text()))
             return QStringLiteral("Tutar geçerli bir sayı değil (\"%1\").").arg(amount_->text());
         return {};

@@ -14,10 +14,10 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QProgressBar;
-class QTimeEdit;
 
 namespace recordkit {
 class DateField;
+class TimeField;
 }
 
 class BulkScreen : public QDialog {
@@ -39,8 +39,8 @@ public:
     recordkit::DateField* endDateField() const { return endDate_; }
     QCheckBox* entryCheck() const { return entryCheck_; }
     QCheckBox* exitCheck() const { return exitCheck_; }
-    QTimeEdit* entryTime() const { return entryTime_; }
-    QTimeEdit* exitTime() const { return exitTime_; }
+    recordkit::TimeField* entryTime() const { return entryTime_; }
+    recordkit::TimeField* exitTime() const { return exitTime_; }
     QComboBox* typeBox() const { return type_; }
     QLineEdit* amountEdit() const { return amount_; }
     QComboBox* payrollBox() const { return payroll_; }
@@ -72,8 +72,8 @@ private:
     recordkit::DateField* endDate_ = nullptr;
     QCheckBox* entryCheck_ = nullptr;
     QCheckBox* exitCheck_ = nullptr;
-    QTimeEdit* entryTime_ = nullptr;
-    QTimeEdit* exitTime_ = nullptr;
+    recordkit::TimeField* entryTime_ = nullptr;
+    recordkit::TimeField* exitTime_ = nullptr;
     QComboBox* type_ = nullptr;
     QLineEdit* amount_ = nullptr;
     QComboBox* payroll_ = nullptr;

@@ -80,6 +80,7 @@ void CardStatusScreen::apply()
                                  : QStringLiteral("Lütfen Personelin İşe Giriş Tarihini ve Personel No ve Adı Alanını Boş Geçmeyiniz!"));
         return;
     }
+    if (!recordkit::acceptTypedFields(this, {date_})) return;
     bool changed = false;
     runCommand(this, [&] { changed = personneldata::changeCardStatus(change_, person_->text().toLongLong(), date_->value()); });
     // A card whose status another installation changed meanwhile is left as it is.

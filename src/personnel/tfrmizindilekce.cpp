@@ -101,6 +101,7 @@ leave::ListFilter TFrmIzinDilekce::filter() const
 
 void TFrmIzinDilekce::showList(bool byType)
 {
+    if (!recordkit::acceptTypedFields(this, {date_})) return;
     leave::ListFilter f = filter();
     f.byType = byType;
     std::vector<QSqlRecord> rows;

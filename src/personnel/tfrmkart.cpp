@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -745,8 +744,6 @@ void Tfrmkart::setFieldText(const QString& column, const QString& text)
         c->setEditText(text);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         p->setPlainText(text);
-    } else if (auto* d = qobject_cast<recordkit::DateField*>(w)) {
-        d->setValue(QDate::fromString(text, QStringLiteral("dd.MM.yyyy")));
     } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
         b->setChecked(text == QLatin1String("True"));
     }
@@ -792,7 +789,7 @@ void Tfrmkart::cardChanged()
         runCommand(this, [this] {
             reloadLists();
             reloadSalary();
-            if (!planFrom_->isEmpty() && !planTo_->isEmpty()) planQuery();
+            if (planFrom_->value().isValid() && planTo_->value().isValid()) planQuery();
         });
     } else {
         heading_->clear();
@@ -1109,8 +1106,8 @@ void Tfrmkart::setPlanPeriod(const QDate& from, const QDate& to)
 
 void Tfrmkart::planQuery()
 {
-    const QDate from = planFrom_->value(), to = planTo_->value();
     runCommand(this, [&] {
+        const QDate from = planFrom_->read(), to = planTo_->read();
         if (!from.isValid() || !to.isValid() || currentSira() <= 0) {
             plan_->select(QStringLiteral("SELECT * FROM PERSONELPUANTAJ WHERE 1 = 0"));
             return;

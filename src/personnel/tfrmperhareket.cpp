@@ -449,7 +449,7 @@ void Tfrmperhareket::search()
     if (!leaveRow()) return;
     const QString enrol = searchEnrol_->text().trimmed();
     runCommand(this, [&] {
-        pages_->setFilter(searchDate_->value(), enrol.isEmpty() ? QVariant() : QVariant(enrol.toLongLong()));
+        pages_->setFilter(searchDate_->read(), enrol.isEmpty() ? QVariant() : QVariant(enrol.toLongLong()));
         pages_->reopen();
         if (pages_->rowCount() > 0) {
             showRow(0);
@@ -479,7 +479,7 @@ void Tfrmperhareket::typeFieldLeft()
     // Tabbing through the field keeps the row as it is (a downloaded movement keeps its times).
     if (type == typeOnEntry_) return;
     typeOnEntry_ = type;
-    runCommand(this, [&] { apply(movementrules::typeSwitchValues(type, date_->value(), clock())); });
+    runCommand(this, [&] { apply(movementrules::typeSwitchValues(type, date_->read(), clock())); });
 }
 
 bool Tfrmperhareket::eventFilter(QObject* watched, QEvent* event)

@@ -20,7 +20,6 @@
 #include <QScreen>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -66,9 +65,9 @@ Tfrmperizin::Tfrmperizin(QWidget* parent) : QDialog(parent)
     personName_ = new QLabel;
     first_ = new recordkit::DateField;
     last_ = new recordkit::DateField;
-    startTime_ = new QTimeEdit;
-    endTime_ = new QTimeEdit;
-    for (QTimeEdit* t : {startTime_, endTime_}) t->setDisplayFormat(QStringLiteral("HH:mm"));
+    startTime_ = new recordkit::TimeField;
+    endTime_ = new recordkit::TimeField;
+    for (recordkit::TimeField* t : {startTime_, endTime_}) t->setDisplayFormat(QStringLiteral("HH:mm"));
     type_ = new QComboBox;
     type_->setEditable(true);
     address_ = new QPlainTextEdit;

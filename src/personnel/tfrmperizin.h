@@ -13,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
-class QTimeEdit;
 
 class Tfrmperizin : public QDialog {
     Q_OBJECT
@@ -55,8 +54,8 @@ private:
     QLabel* personName_;
     recordkit::DateField* first_;
     recordkit::DateField* last_;
-    QTimeEdit* startTime_;
-    QTimeEdit* endTime_;
+    recordkit::TimeField* startTime_;
+    recordkit::TimeField* endTime_;
     QComboBox* type_;
     QPlainTextEdit* address_;
     QLineEdit* phone_;

@@ -85,6 +85,7 @@ void Tfrmraporfihrist::showEvent(QShowEvent* e)
 
 void Tfrmraporfihrist::runReport()
 {
+    if (!recordkit::acceptTypedFields(this, {dates_[0], dates_[1], dates_[2], dates_[3]})) return;
     personnellists::ListFilter f;
     f.enrolFrom = edits_[0]->text();
     f.enrolTo = edits_[1]->text();

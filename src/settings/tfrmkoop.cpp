@@ -1,5 +1,7 @@
 #include "settings/tfrmkoop.h"
 
+#include "forms/recordkit.h"
+
 #include "data/captions.h"
 #include "data/config.h"
 #include "data/messages.h"
@@ -32,7 +34,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
-#include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -169,7 +170,8 @@ Tfrmkoop::Tfrmkoop(QWidget* parent) : QDialog(parent)
     auto* v2 = new QVBoxLayout(page2);
     auto* smtp = new QGroupBox(QStringLiteral("E-Mail SMTP Ayarlari"), page2);
     auto* f1 = new QFormLayout(smtp);
-    mailTime_ = new QTimeEdit(smtp);
+    mailTime_ = new recordkit::TimeField(smtp);
+    mailTime_->setRequired(true);
     mailTime_->setDisplayFormat(QStringLiteral("HH:mm"));
     exitTolerance_ = new QSpinBox(smtp);
     exitTolerance_->setRange(0, 1440);
@@ -218,7 +220,7 @@ Tfrmkoop::Tfrmkoop(QWidget* parent) : QDialog(parent)
     connect(connection_, &QComboBox::currentTextChanged, this, changed);
     connect(address_, &QPlainTextEdit::textChanged, this, changed);
     connect(noShift_, &QCheckBox::toggled, this, changed);
-    connect(mailTime_, &QTimeEdit::timeChanged, this, changed);
+    connect(mailTime_, &QLineEdit::textEdited, this, changed);
     connect(exitTolerance_, &QSpinBox::valueChanged, this, changed);
     connect(lateTolerance_, &QSpinBox::valueChanged, this, changed);
     Tdm::enableEnterToNext(this);
@@ -346,7 +348,10 @@ QVariantMap Tfrmkoop::values(QString* error) const
         v[QStringLiteral("INDIRIM")] = d;
     }
     v[QStringLiteral("ADI_SOYADI")] = noShift_->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    v[QStringLiteral("MAILSAAT")] = QTime(mailTime_->time().hour(), mailTime_->time().minute());
+    if (const QString refusal = recordkit::checkTypedFields({mailTime_}); !refusal.isEmpty() && error && error->isEmpty())
+        *error = refusal;
+    const QTime mail = mailTime_->time();
+    v[QStringLiteral("MAILSAAT")] = QTime(mail.hour(), mail.minute());
     v[QStringLiteral("OPSIYONGUN")] = exitTolerance_->value();
     v[QStringLiteral("GECLG")] = lateTolerance_->value();
     v[QStringLiteral("KULLANICI")] = textOrNull(mailUser_->text());

@@ -13,10 +13,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
-class QTimeEdit;
 
 // The company and settings editor ("Firma Tanim"): every KOOPERATIF row, the first of which
 // is also the program's settings row; adding a company makes its own database copy.
+namespace recordkit {
+class TimeField;
+}
+
 class Tfrmkoop : public QDialog {
     Q_OBJECT
 public:
@@ -87,7 +90,7 @@ private:
     QLineEdit* minutes_;
     QLabel* logoView_;
     QCheckBox* noShift_;
-    QTimeEdit* mailTime_;
+    recordkit::TimeField* mailTime_;
     QSpinBox* exitTolerance_;
     QSpinBox* lateTolerance_;
     QLineEdit* mailUser_;

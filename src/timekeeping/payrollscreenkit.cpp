@@ -5,7 +5,6 @@
 #include "forms/recordkit.h"
 #include "reports/reportcompany.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -24,24 +23,14 @@ QString rangeText(const QDate& first, const QDate& last)
     return first.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") + last.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-namespace {
-QDateEdit* dateEdit(const QDate& d)
-{
-    auto* e = new QDateEdit(d);
-    e->setCalendarPopup(true);
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return e;
-}
-} // namespace
-
 MonthScreen::MonthScreen(QWidget* parent, const QString& objectName, const QString& title, const QString& tabCaption,
                          const QString& firstLabel, const QString& lastLabel)
     : ReportScreen(parent, objectName, title, false)
 {
     tabs_->setTabText(0, tabCaption);
     const QDate today = QDate::currentDate();
-    first_ = dateEdit(QDate(today.year(), today.month(), 1));
-    last_ = dateEdit(QDate(today.year(), today.month(), today.daysInMonth()));
+    first_ = reportscreens::dateField(QDate(today.year(), today.month(), 1));
+    last_ = reportscreens::dateField(QDate(today.year(), today.month(), today.daysInMonth()));
     form_->addRow(firstLabel, first_);
     form_->addRow(lastLabel, last_);
 
@@ -94,8 +83,8 @@ void MonthScreen::takePerson(int row)
 payrollrun::MonthOptions MonthScreen::options() const
 {
     payrollrun::MonthOptions o;
-    o.first = first_->date();
-    o.last = last_->date();
+    o.first = first_->value();
+    o.last = last_->value();
     o.personnelNo = person_->text().trimmed();
     return o;
 }
@@ -103,6 +92,7 @@ payrollrun::MonthOptions MonthScreen::options() const
 bool MonthScreen::runAndPreview(const std::function<reportrun::RunResult()>& run, const QString& table, const QString& order,
                                 const std::function<report::ReportDocument(const std::vector<QSqlRecord>&, const QString&)>& build)
 {
+    if (!recordkit::acceptTypedFields(this, {first_, last_})) return false;
     if (const QString refused = payrollrun::monthOptionsError(options()); !refused.isEmpty()) {
         msg::warning(this, refused);
         return false;
@@ -115,7 +105,7 @@ bool MonthScreen::runAndPreview(const std::function<reportrun::RunResult()>& run
     });
     if (!ran) return false;
     if (!lastRun_.skipped.empty()) msg::warning(this, lastRun_.skippedText());
-    report::ReportDocument doc = build(rows, rangeText(first_->date(), last_->date()));
+    report::ReportDocument doc = build(rows, rangeText(first_->value(), last_->value()));
     if (doc.layout.columns.isEmpty()) return true;   // no list to show
     report::applyCompany(doc);
     if (preview) preview(this, doc);
@@ -141,8 +131,8 @@ StatementBoxes addStatementBoxes(QFormLayout* form, QComboBox* lists[5], const Q
     form->addRow(QStringLiteral("Durum"), b.status);
     const QDate today = QDate::currentDate();
     auto* dates = new QHBoxLayout;
-    b.first = dateEdit(QDate(today.year(), today.month(), 1));
-    b.last = dateEdit(QDate(today.year(), today.month(), today.daysInMonth()));
+    b.first = reportscreens::dateField(QDate(today.year(), today.month(), 1));
+    b.last = reportscreens::dateField(QDate(today.year(), today.month(), today.daysInMonth()));
     dates->addWidget(b.first);
     dates->addWidget(b.last);
     form->addRow(dateLabel, dates);
@@ -153,8 +143,8 @@ payrollrun::StatementOptions statementOptions(const StatementBoxes& b, QLineEdit
                                               QComboBox* const lists[5])
 {
     payrollrun::StatementOptions o;
-    o.first = b.first->date();
-    o.last = b.last->date();
+    o.first = b.first->value();
+    o.last = b.last->value();
     bool ok = true;
     o.filter.enrolFrom = reportscreens::enrolNumber(enrolFrom, &ok);
     o.filter.enrolTo = reportscreens::enrolNumber(enrolTo, &ok);

@@ -4,7 +4,6 @@
 #include "timekeeping/payrollruns.h"
 #include "timekeeping/reportscreenkit.h"
 
-class QDateEdit;
 class QFrame;
 class QLineEdit;
 class QTableWidget;
@@ -20,8 +19,8 @@ QString rangeText(const QDate& first, const QDate& last);
 class MonthScreen : public reportscreens::ReportScreen {
     Q_OBJECT
 public:
-    QDateEdit* firstDayEdit() const { return first_; }
-    QDateEdit* lastDayEdit() const { return last_; }
+    recordkit::DateField* firstDayEdit() const { return first_; }
+    recordkit::DateField* lastDayEdit() const { return last_; }
     QLineEdit* personEdit() const { return person_; }
     QTableWidget* personGrid() const { return grid_; }
     payrollrun::MonthOptions options() const;
@@ -34,12 +33,13 @@ protected:
     // labels: start date, end date (the screens spell them differently).
     MonthScreen(QWidget* parent, const QString& objectName, const QString& title, const QString& tabCaption,
                 const QString& firstLabel, const QString& lastLabel);
-    // Runs the command; names the persons left out; previews the document; false on failure.
+    // Runs the command (after the typed dates are found real); names the persons left out;
+    // previews the document; false on failure.
     bool runAndPreview(const std::function<reportrun::RunResult()>& run, const QString& table, const QString& order,
                        const std::function<report::ReportDocument(const std::vector<QSqlRecord>&, const QString&)>& build);
 
-    QDateEdit* first_;
-    QDateEdit* last_;
+    recordkit::DateField* first_;
+    recordkit::DateField* last_;
     QLineEdit* person_;
     QFrame* popup_;
     QTableWidget* grid_;
@@ -49,7 +49,7 @@ protected:
 struct StatementBoxes {
     QLineEdit *nameFrom, *nameTo, *surnameFrom, *surnameTo;
     QComboBox* status;
-    QDateEdit *first, *last;
+    recordkit::DateField *first, *last;
 };
 StatementBoxes addStatementBoxes(QFormLayout* form, QComboBox* lists[5], const QString& dateLabel);
 payrollrun::StatementOptions statementOptions(const StatementBoxes& b, QLineEdit* enrolFrom, QLineEdit* enrolTo,

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace reportscreens {
@@ -58,16 +57,26 @@ CardRow addCardRow(QFormLayout* form)
     return row;
 }
 
-void addWindowRow(QFormLayout* form, QTimeEdit** from, QTimeEdit** to)
+void addWindowRow(QFormLayout* form, recordkit::TimeField** from, recordkit::TimeField** to)
 {
     auto* window = new QHBoxLayout;
-    *from = new QTimeEdit(QTime(6, 0));
-    *to = new QTimeEdit(QTime(23, 59));
-    for (QTimeEdit* t : {*from, *to}) {
-        t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    *from = new recordkit::TimeField;
+    *to = new recordkit::TimeField;
+    (*from)->setTime(QTime(6, 0));
+    (*to)->setTime(QTime(23, 59));
+    for (recordkit::TimeField* t : {*from, *to}) {
+        t->setRequired(true);
         window->addWidget(t);
     }
     form->addRow(QStringLiteral("Basl.-Bitis Saati"), window);
+}
+
+recordkit::DateField* dateField(const QDate& d)
+{
+    auto* f = new recordkit::DateField;
+    f->setRequired(true);
+    f->setValue(d);
+    return f;
 }
 
 QComboBox* addStatusRow(QFormLayout* form)
@@ -160,6 +169,11 @@ ReportScreen::ReportScreen(QWidget* parent, const QString& objectName, const QSt
     enrolTo_ = cards.to;
     connect(cards.searchFrom, &QPushButton::clicked, this, &ReportScreen::searchFirstCard);
     connect(cards.searchTo, &QPushButton::clicked, this, &ReportScreen::searchSecondCard);
+}
+
+bool ReportScreen::acceptTyped(const QList<QWidget*>& dates)
+{
+    return recordkit::acceptTypedFields(this, QList<QWidget*>(dates) << w1_ << w2_);
 }
 
 void ReportScreen::addCommonRows()

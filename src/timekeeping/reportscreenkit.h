@@ -7,6 +7,8 @@
 #include "timekeeping/daycalcdata.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QList>
 #include <QDialog>
 #include <QString>
 
@@ -18,7 +20,10 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTimeEdit;
+namespace recordkit {
+class DateField;
+class TimeField;
+}
 
 namespace reportscreens {
 // The shared filter helpers (forms/filterfields.h), by their old names.
@@ -40,8 +45,10 @@ struct CardRow {
     QPushButton* searchTo;
 };
 CardRow addCardRow(QFormLayout* form);
-// The "Basl.-Bitis Saati" row, 06:00:00 to 23:59:00.
-void addWindowRow(QFormLayout* form, QTimeEdit** from, QTimeEdit** to);
+// The "Basl.-Bitis Saati" row, 06:00:00 to 23:59:00 (both required).
+void addWindowRow(QFormLayout* form, recordkit::TimeField** from, recordkit::TimeField** to);
+// A required date field of a report's query page, showing d.
+recordkit::DateField* dateField(const QDate& d);
 // The "Islem Tipi" combo, set to dm->StatusFilter, and the "Siralama Sekli" combo.
 QComboBox* addStatusRow(QFormLayout* form);
 QComboBox* addOrderRow(QFormLayout* form);
@@ -96,8 +103,8 @@ public:
 
     QLineEdit* enrolFromEdit() const { return enrolFrom_; }
     QLineEdit* enrolToEdit() const { return enrolTo_; }
-    QTimeEdit* windowFromEdit() const { return w1_; }
-    QTimeEdit* windowToEdit() const { return w2_; }
+    recordkit::TimeField* windowFromEdit() const { return w1_; }
+    recordkit::TimeField* windowToEdit() const { return w2_; }
     QComboBox* statusBox() const { return status_; }
     QComboBox* orderBox() const { return order_; }
     QComboBox* listBox(int i) const { return lists_[i]; }   // 0 Kurum … 4 Servisi
@@ -115,6 +122,9 @@ protected:
     ReportScreen(QWidget* parent, const QString& objectName, const QString& title, bool withCardRow = true);
     // The rows after the dates: entry window, status, order and the five code lists.
     void addCommonRows();
+    // True when the given date fields and the entry window hold real dates and times; otherwise
+    // their message is shown.
+    bool acceptTyped(const QList<QWidget*>& dates);
     // The tabs, the progress bar and the buttons.
     void finishLayout(const QString& closeCaption = QStringLiteral("Vazgeç"),
                       const QString& runCaption = QStringLiteral("Rapor Al"));
@@ -123,8 +133,8 @@ protected:
     QFormLayout* form_;
     QLineEdit* enrolFrom_ = nullptr;
     QLineEdit* enrolTo_ = nullptr;
-    QTimeEdit* w1_ = nullptr;
-    QTimeEdit* w2_ = nullptr;
+    recordkit::TimeField* w1_ = nullptr;
+    recordkit::TimeField* w2_ = nullptr;
     QComboBox* status_ = nullptr;
     QComboBox* order_ = nullptr;
     QComboBox* lists_[5] = {};

@@ -6,12 +6,10 @@
 #include "reports/tfrpreviewform.h"
 #include "timekeeping/movementquery.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 Tfrmhareketrapor::Tfrmhareketrapor(QWidget* parent) : QDialog(parent)
@@ -25,20 +23,18 @@ Tfrmhareketrapor::Tfrmhareketrapor(QWidget* parent) : QDialog(parent)
     tabs->addTab(page, QStringLiteral("Sorgu Ekranı"));
     auto* form = new QFormLayout(page);
     auto* dates = new QHBoxLayout;
-    for (QDateEdit*& d : dates_) {
-        d = new QDateEdit(QDate::currentDate());
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    for (recordkit::DateField*& d : dates_) {
+        d = new recordkit::DateField;
+        d->setValue(QDate::currentDate());
         dates->addWidget(d);
     }
     form->addRow(QStringLiteral("Tarih"), dates);
     auto* times = new QHBoxLayout;
-    times_[0] = new QTimeEdit(QTime(0, 0));
-    times_[1] = new QTimeEdit(QTime(23, 59, 59));
-    for (QTimeEdit* t : times_) {
-        t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-        times->addWidget(t);
-    }
+    times_[0] = new recordkit::TimeField;
+    times_[1] = new recordkit::TimeField;
+    times_[0]->setTime(QTime(0, 0));
+    times_[1]->setTime(QTime(23, 59, 59));
+    for (recordkit::TimeField* t : times_) times->addWidget(t);
     form->addRow(QStringLiteral("Saat"), times);
 
     auto* buttons = new QHBoxLayout;
@@ -56,9 +52,10 @@ Tfrmhareketrapor::Tfrmhareketrapor(QWidget* parent) : QDialog(parent)
 
 void Tfrmhareketrapor::runReport()
 {
+    if (!recordkit::acceptTypedFields(this, {dates_[0], dates_[1], times_[0], times_[1]})) return;
     std::vector<QSqlRecord> rows;
     const bool ran = runCommand(this, [&] {
-        const auto [sql, params] = movementquery::personMovementQuery(dates_[0]->date(), dates_[1]->date(), times_[0]->time(),
+        const auto [sql, params] = movementquery::personMovementQuery(dates_[0]->value(), dates_[1]->value(), times_[0]->time(),
                                                                       times_[1]->time(), dm->CurrentCardId);
         rows = recordkit::fetchAll(sql, params);
     });

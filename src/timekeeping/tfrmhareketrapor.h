@@ -8,8 +8,10 @@
 
 #include <functional>
 
-class QDateEdit;
-class QTimeEdit;
+namespace recordkit {
+class DateField;
+class TimeField;
+}
 
 class Tfrmhareketrapor : public QDialog {
     Q_OBJECT
@@ -19,13 +21,13 @@ public:
     // Replaced by tests: the preview (modal).
     std::function<void(QWidget*, const report::ReportDocument&)> preview;
 
-    QDateEdit* dateEdit(int i) const { return dates_[i]; }
-    QTimeEdit* timeEdit(int i) const { return times_[i]; }
+    recordkit::DateField* dateEdit(int i) const { return dates_[i]; }
+    recordkit::TimeField* timeEdit(int i) const { return times_[i]; }
 
 public slots:
-    void runReport();   // "Rapor Al"
+    void runReport();   // "Rapor Al" (not run while a typed day or time is no real one)
 
 private:
-    QDateEdit* dates_[2];
-    QTimeEdit* times_[2];
+    recordkit::DateField* dates_[2];
+    recordkit::TimeField* times_[2];
 };

@@ -3,13 +3,13 @@
 #include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/recordkit.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -67,8 +67,9 @@ Tfrmmesaihesaptanim::Tfrmmesaihesaptanim(QWidget* parent) : QDialog(parent)
         const QTime values[8] = {d.start, d.end, d.lunchStart, d.lunchEnd, d.overtimeTolerance,
                                  d.lateTolerance, d.earlyTolerance, d.dayTurn};
         for (int k = 0; k < 8; ++k) {
-            auto* t = new QTimeEdit(values[k]);
-            t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+            auto* t = new recordkit::TimeField;
+            t->setRequired(true);
+            t->setTime(values[k]);
             r.times[size_t(k)] = t;
             grid->addWidget(t, row, kTimeColumns[k]);
         }
@@ -110,6 +111,10 @@ weeklyschedule::WeekLines Tfrmmesaihesaptanim::lines() const
 
 void Tfrmmesaihesaptanim::build()
 {
+    QList<QWidget*> typed;
+    for (const Row& r : rows_)
+        for (recordkit::TimeField* t : r.times) typed << t;
+    if (!recordkit::acceptTypedFields(this, typed)) return;
     std::optional<int> card;
     const QString id = dm->CurrentCardId.trimmed();
     if (!id.isEmpty()) {

@@ -10,7 +10,9 @@
 
 class QCheckBox;
 class QDoubleSpinBox;
-class QTimeEdit;
+namespace recordkit {
+class TimeField;
+}
 
 class Tfrmmesaihesaptanim : public QDialog {
     Q_OBJECT
@@ -19,22 +21,23 @@ public:
 
     // Weekday lines top to bottom: 0 Pazartesi … 6 Pazar.
     QCheckBox* dayBox(int line) const { return rows_[size_t(line)].box; }
-    QTimeEdit* startEdit(int line) const { return rows_[size_t(line)].times[0]; }
-    QTimeEdit* endEdit(int line) const { return rows_[size_t(line)].times[1]; }
+    recordkit::TimeField* startEdit(int line) const { return rows_[size_t(line)].times[0]; }
+    recordkit::TimeField* endEdit(int line) const { return rows_[size_t(line)].times[1]; }
     QDoubleSpinBox* wageEdit(int line) const { return rows_[size_t(line)].wage; }
     // The lines as they stand in the edits.
     weeklyschedule::WeekLines lines() const;
     int rowsWritten() const { return written_; }
 
 public slots:
-    // "Mesai Tablosu Oluştur": builds, then closes the screen; a failure leaves it open.
+    // "Mesai Tablosu Oluştur": builds, then closes the screen; a failure, or a time that is empty
+    // or no time, leaves it open.
     void build();
 
 private:
     struct Row {
         QCheckBox* box;
         // work start, work end, lunch start, lunch end, overtime, late and early tolerance, day turn
-        std::array<QTimeEdit*, 8> times;
+        std::array<recordkit::TimeField*, 8> times;
         QDoubleSpinBox* wage;
     };
     std::array<Row, 7> rows_;

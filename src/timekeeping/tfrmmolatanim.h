@@ -1,9 +1,10 @@
 #pragma once
 #include "forms/definitioneditor.h"
 
-namespace timekeeping {
+namespace recordkit {
 class TimeField;
 }
+
 
 // "Mola Tanim": the named breaks (MOLATANIM) that patterns copy their breaks from. Saves and
 // deletes are left for the next commit of the shared transaction.
@@ -12,14 +13,14 @@ class Tfrmmolatanim : public definitioneditor::ListScreen {
 public:
     explicit Tfrmmolatanim(QWidget* parent = nullptr);
 
-    timekeeping::TimeField* startEdit() const { return start_; }
-    timekeeping::TimeField* endEdit() const { return end_; }
+    recordkit::TimeField* startEdit() const { return start_; }
+    recordkit::TimeField* endEdit() const { return end_; }
 
     void yeni();     // "Yeni"
     void kaydet();   // "Kaydet"
     void sil();      // "Sil"
 
 private:
-    timekeeping::TimeField* start_;
-    timekeeping::TimeField* end_;
+    recordkit::TimeField* start_;
+    recordkit::TimeField* end_;
 };

@@ -8,10 +8,8 @@
 #include "timekeeping/tfrmperaylikrapor_layouts.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QTimeEdit>
 
 std::function<void(QWidget*)>& Tfrmperaylikrapor::translateHook()
 {
@@ -24,13 +22,9 @@ Tfrmperaylikrapor::Tfrmperaylikrapor(QWidget* parent)
 {
     const QDate today = QDate::currentDate();
     auto* dates = new QHBoxLayout;
-    first_ = new QDateEdit(QDate(today.year(), today.month(), 1));
-    last_ = new QDateEdit(QDate(today.year(), today.month(), today.daysInMonth()));
-    for (QDateEdit* d : {first_, last_}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        dates->addWidget(d);
-    }
+    first_ = reportscreens::dateField(QDate(today.year(), today.month(), 1));
+    last_ = reportscreens::dateField(QDate(today.year(), today.month(), today.daysInMonth()));
+    for (recordkit::DateField* d : {first_, last_}) dates->addWidget(d);
     form_->addRow(QStringLiteral("Tarih"), dates);
 
     addCommonRows();
@@ -43,10 +37,11 @@ Tfrmperaylikrapor::Tfrmperaylikrapor(QWidget* parent)
 void Tfrmperaylikrapor::runReport()
 {
     if (!reportscreens::enrolEditsValid(this, enrolFrom_, enrolTo_)) return;
+    if (!acceptTyped({first_, last_})) return;
     bool ok = true;
     const auto from = reportscreens::enrolNumber(enrolFrom_, &ok);
     const auto to = reportscreens::enrolNumber(enrolTo_, &ok);
-    const QDate first = first_->date(), last = last_->date();
+    const QDate first = first_->value(), last = last_->value();
     if (const QString refused = reportrun::monthlyRangeError(first, last); !refused.isEmpty()) {
         msg::warning(this, refused);
         return;

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-class QDateEdit;
 
 class Tfrmperaylikrapor : public reportscreens::ReportScreen {
     Q_OBJECT
@@ -17,13 +16,13 @@ public:
 
     static std::function<void(QWidget*)>& translateHook();
 
-    QDateEdit* firstDayEdit() const { return first_; }
-    QDateEdit* lastDayEdit() const { return last_; }
+    recordkit::DateField* firstDayEdit() const { return first_; }
+    recordkit::DateField* lastDayEdit() const { return last_; }
 
 public slots:
     void runReport() override;   // "Rapor Al"
 
 private:
-    QDateEdit* first_;
-    QDateEdit* last_;
+    recordkit::DateField* first_;
+    recordkit::DateField* last_;
 };

@@ -7,10 +7,8 @@
 #include "timekeeping/tfrmperharrapor_layouts.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QSqlQuery>
-#include <QTimeEdit>
 
 std::function<void(QWidget*)>& Tfrmperharrapor::translateHook()
 {
@@ -21,9 +19,7 @@ std::function<void(QWidget*)>& Tfrmperharrapor::translateHook()
 Tfrmperharrapor::Tfrmperharrapor(QWidget* parent)
     : ReportScreen(parent, QStringLiteral("Tfrmperharrapor"), QStringLiteral("Personel Hareket Raporlari"))
 {
-    day_ = new QDateEdit(QDate::currentDate());
-    day_->setCalendarPopup(true);
-    day_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    day_ = reportscreens::dateField(QDate::currentDate());
     form_->addRow(QStringLiteral("Tarih"), day_);
 
     addCommonRows();
@@ -41,7 +37,7 @@ reportrun::DailySelection Tfrmperharrapor::selection() const
     s.kind = kind_;
     s.enrolFrom = reportscreens::enrolNumber(enrolFrom_, &ok);
     s.enrolTo = reportscreens::enrolNumber(enrolTo_, &ok);
-    s.day = day_->date();
+    s.day = day_->value();
     reportscreens::readCodeLists(lists_, s);
     s.terminal = terminal_->currentText();
     s.status = status_->currentText().trimmed();
@@ -52,6 +48,7 @@ reportrun::DailySelection Tfrmperharrapor::selection() const
 void Tfrmperharrapor::runReport()
 {
     if (!reportscreens::enrolEditsValid(this, enrolFrom_, enrolTo_)) return;
+    if (!acceptTyped({day_})) return;
     const reportrun::DailySelection s = selection();
     bool ran = runCommand(this, [&] {
         reportrun::DailyRunOptions o;

@@ -9,7 +9,7 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
+
 
 class Tfrmperharrapor : public reportscreens::ReportScreen {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     // The English caption switch, when the program has one.
     static std::function<void(QWidget*)>& translateHook();
 
-    QDateEdit* dayEdit() const { return day_; }
+    recordkit::DateField* dayEdit() const { return day_; }
     QComboBox* terminalBox() const { return terminal_; }
 
 public slots:
@@ -27,6 +27,6 @@ public slots:
 
 private:
     reportrun::DailySelection selection() const;
-    QDateEdit* day_;
+    recordkit::DateField* day_;
     QComboBox* terminal_;
 };

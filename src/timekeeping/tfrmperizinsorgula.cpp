@@ -112,6 +112,7 @@ void Tfrmperizinsorgula::TBItem3Click()
             return;
         }
     }
+    if (!recordkit::acceptTypedFields(this, {day_})) return;
     if (!rollcall::parseWindow(from_->text(), to_->text(), &o.window)) {
         msg::warning(this, QStringLiteral("Basl.-Bitis Saati geçerli bir saat olmalıdır (SS:DD:ss)."));
         return;

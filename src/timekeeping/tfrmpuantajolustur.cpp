@@ -147,6 +147,8 @@ void Tfrmpuantajolustur::olustur()
         close();
         return;
     }
+    // A typed day that is no real date writes nothing; the screen stays open to mend it.
+    if (!recordkit::acceptTypedFields(this, {first_, last_})) return;
     plans::PlanRequest request;
     request.first = first_->value();
     request.last = last_->value();

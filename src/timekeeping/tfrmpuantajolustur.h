@@ -37,7 +37,8 @@ public:
     QProgressBar* progress() const { return progress_; }
     const plans::PlanResult& lastResult() const { return result_; }
 
-    // "Puantaj ve Vardiya Olustur"; the screen closes afterwards.
+    // "Puantaj ve Vardiya Olustur"; the screen closes afterwards (it stays open when a typed day
+    // is no real date).
     void olustur();
     // The two search buttons.
     void searchFrom();

@@ -13,8 +13,6 @@ namespace recordkit {
 class RecordController;
 class ListModel;
 class GridTable;
-}
-namespace timekeeping {
 class TimeField;
 }
 
@@ -46,7 +44,7 @@ public:
     QTabWidget* lowerPages() const { return lowerPages_; }
     QLineEdit* nameEdit() const { return name_; }
     QLineEdit* numberEdit() const { return number_; }
-    timekeeping::TimeField* timeEdit(const QString& column) const;
+    recordkit::TimeField* timeEdit(const QString& column) const;
     QCheckBox* overtimeCheck() const { return overtime_; }
     QLineEdit* wageEdit() const { return wage_; }
     QLabel* shiftLength() const { return length_; }
@@ -96,7 +94,7 @@ private:
     QTabWidget* lowerPages_;
     QLineEdit* name_;
     QLineEdit* number_;
-    QList<QPair<QString, timekeeping::TimeField*>> times_;
+    QList<QPair<QString, recordkit::TimeField*>> times_;
     QCheckBox* overtime_;
     QLineEdit* wage_;
     QLabel* length_;

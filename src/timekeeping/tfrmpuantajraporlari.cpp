@@ -7,7 +7,6 @@
 #include "timekeeping/payrolllayouts.h"
 #include "timekeeping/timekeepingscreens.h"
 
-#include <QDateEdit>
 
 Tfrmpuantajraporlari::Tfrmpuantajraporlari(QWidget* parent)
     : ReportScreen(parent, QStringLiteral("Tfrmpuantajraporlari"), QStringLiteral("Puantaj Raporlari"))
@@ -21,6 +20,7 @@ Tfrmpuantajraporlari::Tfrmpuantajraporlari(QWidget* parent)
 void Tfrmpuantajraporlari::runReport()
 {
     if (!reportscreens::enrolEditsValid(this, enrolFrom_, enrolTo_)) return;
+    if (!recordkit::acceptTypedFields(this, {boxes_.first, boxes_.last})) return;
     const payrollrun::StatementOptions o = payrollscreens::statementOptions(boxes_, enrolFrom_, enrolTo_, lists_);
     if (const QString refused = payrollrun::statementOptionsError(o); !refused.isEmpty()) {
         msg::warning(this, refused);

@@ -8,9 +8,7 @@
 #include "timekeeping/tfrmperharrapor_layouts.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
-#include <QTimeEdit>
 
 using namespace report;
 using dailylayouts::makeColumn;
@@ -58,9 +56,7 @@ ReportDocument hourlyDocument(const std::vector<QSqlRecord>& rows, const QDate& 
 Tfrmraporsaat::Tfrmraporsaat(QWidget* parent)
     : ReportScreen(parent, QStringLiteral("Tfrmraporsaat"), QStringLiteral("Personel Saatlik Çalışma Raporu"))
 {
-    day_ = new QDateEdit(QDate::currentDate());
-    day_->setCalendarPopup(true);
-    day_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    day_ = reportscreens::dateField(QDate::currentDate());
     form_->addRow(QStringLiteral("Tarih"), day_);
     addCommonRows();
     terminal_ = reportscreens::addTerminalRow(form_);
@@ -71,9 +67,10 @@ Tfrmraporsaat::Tfrmraporsaat(QWidget* parent)
 void Tfrmraporsaat::runReport()
 {
     if (!reportscreens::enrolEditsValid(this, enrolFrom_, enrolTo_)) return;
+    if (!acceptTyped({day_})) return;
     bool ok = true;
     hourly::HourlyRunOptions o;
-    o.day = day_->date();
+    o.day = day_->value();
     // Every hourly-paid person of the code lists is computed; the card number only narrows
     // what is printed.
     reportscreens::readCodeLists(lists_, o.filter);

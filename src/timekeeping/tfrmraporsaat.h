@@ -11,7 +11,7 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
+
 
 namespace hourly {
 // The printed list over the selected SAATRAPORLARI rows.
@@ -23,13 +23,13 @@ class Tfrmraporsaat : public reportscreens::ReportScreen {
 public:
     explicit Tfrmraporsaat(QWidget* parent = nullptr);
 
-    QDateEdit* dayEdit() const { return day_; }
+    recordkit::DateField* dayEdit() const { return day_; }
     QComboBox* terminalBox() const { return terminal_; }
 
 public slots:
     void runReport() override;   // "Rapor Al"
 
 private:
-    QDateEdit* day_;
+    recordkit::DateField* day_;
     QComboBox* terminal_;
 };

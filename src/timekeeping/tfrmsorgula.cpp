@@ -9,7 +9,6 @@
 #include "reports/tfrpreviewform.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,7 +17,6 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 Tfrmsorgula::Tfrmsorgula(QWidget* parent) : QDialog(parent)
@@ -49,16 +47,15 @@ Tfrmsorgula::Tfrmsorgula(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Personel Adi"), name_);
     phone_ = new QLineEdit;
     form->addRow(QStringLiteral("Cep Tel"), phone_);
-    for (QDateEdit*& d : dates_) {
-        d = new QDateEdit(QDate::currentDate());
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    for (recordkit::DateField*& d : dates_) {
+        d = new recordkit::DateField;
+        d->setValue(QDate::currentDate());
     }
     pairRow(QStringLiteral("Islem Tarihi"), dates_[0], dates_[1]);
-    for (QTimeEdit** pair : {entry_, exit_})
+    for (recordkit::TimeField** pair : {entry_, exit_})
         for (int i = 0; i < 2; ++i) {
-            pair[i] = new QTimeEdit(QTime(0, 0));
-            pair[i]->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+            pair[i] = new recordkit::TimeField;
+            pair[i]->setTime(QTime(0, 0));
         }
     pairRow(QStringLiteral("Giris Saati"), entry_[0], entry_[1]);
     pairRow(QStringLiteral("Çikis Saati"), exit_[0], exit_[1]);
@@ -123,8 +120,8 @@ movementquery::QueryFilter Tfrmsorgula::readFilter() const
     f.persiraTo = persira_[1]->text();
     f.name = name_->text();
     f.phone = phone_->text();
-    f.dateFrom = dates_[0]->date();
-    f.dateTo = dates_[1]->date();
+    f.dateFrom = dates_[0]->value();
+    f.dateTo = dates_[1]->value();
     f.entryFrom = entry_[0]->time();
     f.entryTo = entry_[1]->time();
     f.exitFrom = exit_[0]->time();
@@ -138,8 +135,14 @@ movementquery::QueryFilter Tfrmsorgula::readFilter() const
     return f;
 }
 
+bool Tfrmsorgula::acceptTyped()
+{
+    return recordkit::acceptTypedFields(this, {dates_[0], dates_[1], entry_[0], entry_[1], exit_[0], exit_[1]});
+}
+
 void Tfrmsorgula::filter()
 {
+    if (!acceptTyped()) return;
     const auto q = movementquery::movementQuery(readFilter());
     if (!q) {
         msg::warning(this, QStringLiteral("Personel No bir sayı olmalıdır."));
@@ -150,6 +153,7 @@ void Tfrmsorgula::filter()
 
 void Tfrmsorgula::runReport()
 {
+    if (!acceptTyped()) return;
     movementquery::QueryFilter f = readFilter();
     f.patterns = true;
     const auto q = movementquery::movementQuery(f);

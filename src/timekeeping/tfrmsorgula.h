@@ -12,10 +12,12 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QTableView;
-class QTimeEdit;
+namespace recordkit {
+class DateField;
+class TimeField;
+}
 
 class Tfrmsorgula : public QDialog {
     Q_OBJECT
@@ -29,9 +31,9 @@ public:
     QLineEdit* persiraToEdit() const { return persira_[1]; }
     QLineEdit* nameEdit() const { return name_; }
     QLineEdit* phoneEdit() const { return phone_; }
-    QDateEdit* dateEdit(int i) const { return dates_[i]; }
-    QTimeEdit* entryEdit(int i) const { return entry_[i]; }
-    QTimeEdit* exitEdit(int i) const { return exit_[i]; }
+    recordkit::DateField* dateEdit(int i) const { return dates_[i]; }
+    recordkit::TimeField* entryEdit(int i) const { return entry_[i]; }
+    recordkit::TimeField* exitEdit(int i) const { return exit_[i]; }
     QComboBox* kindBox() const { return kind_; }
     QComboBox* listBox(int i) const { return lists_[i]; }   // 0 Kurum … 3 Grubu
     QComboBox* orderBox() const { return order_; }
@@ -47,12 +49,14 @@ protected:
 
 private:
     movementquery::QueryFilter readFilter() const;
+    // The typed days and times are real ones; otherwise their message is shown.
+    bool acceptTyped();
     QLineEdit* persira_[2];
     QLineEdit* name_;
     QLineEdit* phone_;
-    QDateEdit* dates_[2];
-    QTimeEdit* entry_[2];
-    QTimeEdit* exit_[2];
+    recordkit::DateField* dates_[2];
+    recordkit::TimeField* entry_[2];
+    recordkit::TimeField* exit_[2];
     QComboBox* kind_;
     QComboBox* lists_[4];
     QComboBox* order_;

@@ -10,7 +10,6 @@
 #include "timekeeping/tfrmperharrapor_layouts.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -111,14 +110,10 @@ Tfrmsorgum::Tfrmsorgum(QWidget* parent) : QDialog(parent)
     }
 
     const QDate today = QDate::currentDate();
-    first_ = new QDateEdit(QDate(today.year(), today.month(), 1));
-    last_ = new QDateEdit(QDate(today.year(), today.month(), today.daysInMonth()));
+    first_ = reportscreens::dateField(QDate(today.year(), today.month(), 1));
+    last_ = reportscreens::dateField(QDate(today.year(), today.month(), today.daysInMonth()));
     auto* dates = new QHBoxLayout;
-    for (QDateEdit* d : {first_, last_}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        dates->addWidget(d);
-    }
+    for (recordkit::DateField* d : {first_, last_}) dates->addWidget(d);
     form->addRow(QStringLiteral("İşlem Tarihi"), dates);
 
     QPushButton* run = reportscreens::finishScreen(this, tabs, &progress_, QStringLiteral("Kapat"));
@@ -137,6 +132,7 @@ void Tfrmsorgum::choosePerson(int row)
 
 void Tfrmsorgum::runReport()
 {
+    if (!recordkit::acceptTypedFields(this, {first_, last_})) return;
     monthlydetail::DetailRunOptions o;
     const QString enrol = person_->currentText().trimmed();
     if (!enrol.isEmpty()) {
@@ -151,8 +147,8 @@ void Tfrmsorgum::runReport()
     o.firstNameTo = names_[1]->text();
     o.lastNameFrom = names_[2]->text();
     o.lastNameTo = names_[3]->text();
-    o.first = first_->date();
-    o.last = last_->date();
+    o.first = first_->value();
+    o.last = last_->value();
     bool ran = runCommand(this, [&] { lastRun_ = monthlydetail::runMonthlyDetail(o, reportscreens::progressOn(progress_)); });
     if (!ran) return;
     if (!lastRun_.refused.isEmpty()) {
@@ -163,7 +159,7 @@ void Tfrmsorgum::runReport()
     std::vector<QSqlRecord> rows;
     ran = runCommand(this, [&] { rows = recordkit::fetchAll(QStringLiteral("SELECT * FROM GUNLUKYOKLAMA ORDER BY KARTID, TARIH, SIRA")); });
     if (!ran) return;
-    ReportDocument doc = monthlydetail::detailDocument(rows, first_->text() + QStringLiteral(" - ") + last_->text());
+    ReportDocument doc = monthlydetail::detailDocument(rows, first_->typedText() + QStringLiteral(" - ") + last_->typedText());
     applyCompany(doc);
     if (preview) preview(this, doc);
     accept();

@@ -12,9 +12,11 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QProgressBar;
+namespace recordkit {
+class DateField;
+}
 
 namespace monthlydetail {
 // The printed list over the GUNLUKYOKLAMA rows (in KARTID, TARIH order); rangeText is the
@@ -35,8 +37,8 @@ public:
     QLineEdit* firstNameTo() const { return names_[1]; }
     QLineEdit* lastNameFrom() const { return names_[2]; }
     QLineEdit* lastNameTo() const { return names_[3]; }
-    QDateEdit* firstDayEdit() const { return first_; }
-    QDateEdit* lastDayEdit() const { return last_; }
+    recordkit::DateField* firstDayEdit() const { return first_; }
+    recordkit::DateField* lastDayEdit() const { return last_; }
     const reportrun::RunResult& lastRun() const { return lastRun_; }
 
     // A card chosen in the person box's list (its row there): the enrol number into the box,
@@ -49,8 +51,8 @@ public slots:
 private:
     QComboBox* person_;
     QLineEdit* names_[4];
-    QDateEdit* first_;
-    QDateEdit* last_;
+    recordkit::DateField* first_;
+    recordkit::DateField* last_;
     QProgressBar* progress_;
     reportrun::RunResult lastRun_;
 };

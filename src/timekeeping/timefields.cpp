@@ -3,53 +3,8 @@
 #include "data/messages.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace timekeeping {
-
-QTime parseTimeText(const QString& text, bool* ok)
-{
-    const QString s = text.trimmed();
-    *ok = true;
-    if (s.isEmpty()) return {};
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})(?::(\\d{1,2}))?(?::(\\d{1,2})(?:\\.\\d{1,3})?)?$"));
-    const auto m = form.match(s);
-    if (m.hasMatch()) {
-        const int h = m.captured(1).toInt();
-        const int mi = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
-        const int se = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
-        const QTime t(h, mi, se);
-        if (t.isValid()) return t;
-    }
-    *ok = false;
-    return {};
-}
-
-TimeField::TimeField(QWidget* parent) : QLineEdit(parent)
-{
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:.]{0,12}")), this));
-    setMaximumWidth(90);
-    connect(this, &QLineEdit::editingFinished, this, [this] { tidy(); });
-}
-
-QTime TimeField::time() const
-{
-    bool ok = false;
-    return parseTimeText(text(), &ok);
-}
-
-void TimeField::setTime(const QTime& t) { setText(t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString()); }
-
-bool TimeField::tidy()
-{
-    bool ok = false;
-    const QTime t = parseTimeText(text(), &ok);
-    if (!ok) return false;
-    const QString tidied = t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
-    if (tidied != text()) setText(tidied);
-    return true;
-}
 
 QString checkTimeFields(const QList<TimeField*>& fields)
 {

@@ -1,7 +1,9 @@
 #pragma once
-// Time-of-day editing for the timekeeping screens: a line edit that may stay empty (an empty
-// start time is not midnight) and a grid delegate that does the same in a cell, plus a
+// Time-of-day editing for the timekeeping screens: the kit's time field that may stay empty (an
+// empty start time is not midnight) and a grid delegate that does the same in a cell, plus a
 // drop-down delegate for grid cells that pick a name from a list.
+#include "forms/recordkit.h"
+
 #include <QLineEdit>
 #include <QList>
 #include <QStringList>
@@ -12,21 +14,9 @@
 
 namespace timekeeping {
 
-// Reads a typed time: "8", "8:5", "08:05", "08:05:30" (and the stored form with milliseconds).
-// An empty text is ok and gives a null time; ok is false for text that is no time of day.
-QTime parseTimeText(const QString& text, bool* ok);
-
-// A time field: shows "HH:mm:ss" or nothing, accepts digits and colons only.
-class TimeField : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit TimeField(QWidget* parent = nullptr);
-    QTime time() const;             // null when empty or not a time
-    void setTime(const QTime& t);   // a null time empties the field
-    bool isEmpty() const { return text().trimmed().isEmpty(); }
-    // Rewrites the text in the "HH:mm:ss" form; false when it is no time (the text stays).
-    bool tidy();
-};
+// The time field and the reading of a typed time are the record-screen kit's.
+using recordkit::parseTimeText;
+using recordkit::TimeField;
 
 // Tidies every field; returns the person's message for the first one that is no time, or an
 // empty string.

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTimeEdit>
 
 namespace {
 

@@ -5,12 +5,11 @@
 #include "testdatabase.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "forms/recordkit.h"
 #include <QDir>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTimeEdit>
 
 using hourly::Punch;
 
@@ -162,7 +161,7 @@ TEST_F(HourlyReport, ScreenPrintsTheListWithItsBandsCountAndSumThenCloses)
 {
     Tfrmraporsaat screen;
     EXPECT_EQ(screen.windowTitle(), "Personel Saatlik Çalışma Raporu");
-    screen.dayEdit()->setDate(kDay);
+    screen.dayEdit()->setValue(kDay);
     std::optional<report::ReportDocument> shown;
     screen.preview = [&](QWidget*, const report::ReportDocument& d) { shown = d; };
     screen.show();
@@ -191,7 +190,7 @@ TEST_F(HourlyReport, ScreenPrintsTheListWithItsBandsCountAndSumThenCloses)
 TEST_F(HourlyReport, FirstCardNumberNarrowsThePrintedRowsOnly)
 {
     Tfrmraporsaat screen;
-    screen.dayEdit()->setDate(kDay);
+    screen.dayEdit()->setValue(kDay);
     screen.enrolFromEdit()->setText("103");
     screen.enrolToEdit()->setText("101");   // takes no part
     std::optional<report::ReportDocument> shown;
@@ -207,7 +206,7 @@ TEST_F(HourlyReport, APersonWhoseRowFailsIsNamedAndTheRunGoesOn)
     dm->exec("ALTER TABLE SAATRAPORLARI ADD CONSTRAINT SR_TEST_CHECK CHECK (PERSIRA <> 1)");
     dm->commit();
     Tfrmraporsaat screen;
-    screen.dayEdit()->setDate(kDay);
+    screen.dayEdit()->setValue(kDay);
     std::optional<report::ReportDocument> shown;
     screen.preview = [&](QWidget*, const report::ReportDocument& d) { shown = d; };
     testing_support::messages().clear();

@@ -5,7 +5,7 @@
 #include "testdatabase.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "forms/recordkit.h"
 #include <QDir>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -146,8 +146,8 @@ TEST_F(MonthlyDetail, PersonBoxAndNameRangesChooseThePersons)
         screen.personBox()->setEditText(QString::fromLatin1(c.enrol));
         screen.firstNameFrom()->setText(QString::fromLatin1(c.firstFrom));
         screen.firstNameTo()->setText(QString::fromLatin1(c.firstTo));
-        screen.firstDayEdit()->setDate(k4);
-        screen.lastDayEdit()->setDate(k4);
+        screen.firstDayEdit()->setValue(k4);
+        screen.lastDayEdit()->setValue(k4);
         screen.preview = [](QWidget*, const report::ReportDocument&) {};
         screen.runReport();
         EXPECT_EQ(screen.lastRun().rows, c.rows);
@@ -160,8 +160,8 @@ TEST_F(MonthlyDetail, ScreenPrintsOneGroupPerPersonWithItsTotalAndCloses)
     move(2, 1, k4, false, QTime(18, 10));
     Tfrmsorgum screen;
     EXPECT_EQ(screen.windowTitle(), "Sorgulama Ekranı");
-    EXPECT_EQ(screen.firstDayEdit()->date().day(), 1);
-    EXPECT_EQ(screen.lastDayEdit()->date(), QDate::currentDate().addDays(QDate::currentDate().daysInMonth() - QDate::currentDate().day()));
+    EXPECT_EQ(screen.firstDayEdit()->value().day(), 1);
+    EXPECT_EQ(screen.lastDayEdit()->value(), QDate::currentDate().addDays(QDate::currentDate().daysInMonth() - QDate::currentDate().day()));
     // Choosing Ece in the person box's list fills the box and the two from-boxes.
     const int ece = screen.personBox()->findText("202");
     ASSERT_GT(ece, 0);
@@ -173,8 +173,8 @@ TEST_F(MonthlyDetail, ScreenPrintsOneGroupPerPersonWithItsTotalAndCloses)
     screen.firstNameFrom()->clear();
     screen.lastNameFrom()->clear();
 
-    screen.firstDayEdit()->setDate(k4);
-    screen.lastDayEdit()->setDate(k5);
+    screen.firstDayEdit()->setValue(k4);
+    screen.lastDayEdit()->setValue(k5);
     std::optional<report::ReportDocument> shown;
     screen.preview = [&](QWidget*, const report::ReportDocument& d) { shown = d; };
     screen.runReport();
@@ -210,8 +210,8 @@ TEST_F(MonthlyDetail, APersonWhoseRowsFailIsLeftOutWholeAndNamed)
 TEST_F(MonthlyDetail, RangeThatEndsBeforeItStartsIsRefused)
 {
     Tfrmsorgum screen;
-    screen.firstDayEdit()->setDate(k6);
-    screen.lastDayEdit()->setDate(k4);
+    screen.firstDayEdit()->setValue(k6);
+    screen.lastDayEdit()->setValue(k4);
     bool shown = false;
     screen.preview = [&](QWidget*, const report::ReportDocument&) { shown = true; };
     testing_support::messages().clear();

@@ -6,13 +6,12 @@
 #include "testdatabase.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "forms/recordkit.h"
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTimeEdit>
 
 namespace {
 
@@ -60,7 +59,7 @@ TEST_F(MovementQuery, OpeningShowsTodaysMovementsOnly)
     Tfrmsorgula screen;
     EXPECT_EQ(screen.windowTitle(), "Personel Sorgulama Ekrani");
     EXPECT_EQ(screen.orderBox()->currentText(), "Islem Tarihine Göre");
-    EXPECT_EQ(screen.dateEdit(0)->date(), kToday);
+    EXPECT_EQ(screen.dateEdit(0)->value(), kToday);
     EXPECT_EQ(keys(*screen.grid()), (QList<qint64>{1, 2, 3}));
     EXPECT_EQ(screen.grid()->columnCount(), 13);
     EXPECT_EQ(screen.grid()->headerData(0, Qt::Horizontal).toString(), "Sira");
@@ -88,7 +87,7 @@ TEST_F(MovementQuery, FilterAndReportSelectAlikeButForNamePatterns)
          [](Tfrmsorgula& s) {
              s.persiraFromEdit()->setText("1");
              s.persiraToEdit()->setText("1");
-             s.dateEdit(0)->setDate(kToday.addDays(-1));
+             s.dateEdit(0)->setValue(kToday.addDays(-1));
          },
          {4, 1, 2}, {4, 1, 2}},
     };

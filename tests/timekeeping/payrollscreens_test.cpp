@@ -7,7 +7,7 @@
 #include "data/tdm.h"
 #include "testdatabase.h"
 
-#include <QDateEdit>
+#include "forms/recordkit.h"
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -56,8 +56,8 @@ protected:
     template <class Screen>
     void april(Screen& s)
     {
-        s.firstDayEdit()->setDate(kApril1);
-        s.lastDayEdit()->setDate(QDate(2024, 4, 30));
+        s.firstDayEdit()->setValue(kApril1);
+        s.lastDayEdit()->setValue(QDate(2024, 4, 30));
     }
 };
 
@@ -69,8 +69,8 @@ TEST_F(PayrollScreens, MonthlyCountsOpenOnTheCurrentMonthAndShowTheModesList)
     Tfrmaylikyoklama s;
     const QDate today = QDate::currentDate();
     EXPECT_EQ(s.windowTitle(), "Aylik Yoklama Listesi");
-    EXPECT_EQ(s.firstDayEdit()->date(), QDate(today.year(), today.month(), 1));
-    EXPECT_EQ(s.lastDayEdit()->date(), QDate(today.year(), today.month(), today.daysInMonth()));
+    EXPECT_EQ(s.firstDayEdit()->value(), QDate(today.year(), today.month(), 1));
+    EXPECT_EQ(s.lastDayEdit()->value(), QDate(today.year(), today.month(), today.daysInMonth()));
     april(s);
     auto docs = run(s);
     ASSERT_EQ(docs.size(), 1u);
@@ -130,8 +130,8 @@ TEST_F(PayrollScreens, StatementScreenEmptiesTheTableOnOpeningAndPrintsTheKindsS
     dm->StatementKind = 1;
     Tfrmpuantajraporlari s;
     EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM PUANTAJHESAPLA").toInt(), 0);
-    s.boxes().first->setDate(kApril1);
-    s.boxes().last->setDate(QDate(2024, 4, 30));
+    s.boxes().first->setValue(kApril1);
+    s.boxes().last->setValue(QDate(2024, 4, 30));
     auto docs = run(s);
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(docs[0].titleLines, QStringList{"GENEL PERSONEL BORDROSU (ÜCRETLER)"});
@@ -141,8 +141,8 @@ TEST_F(PayrollScreens, StatementScreenEmptiesTheTableOnOpeningAndPrintsTheKindsS
 
     dm->StatementKind = 2;
     Tfrmpuantajraporlari detail;
-    detail.boxes().first->setDate(kApril1);
-    detail.boxes().last->setDate(kApril1.addDays(1));
+    detail.boxes().first->setValue(kApril1);
+    detail.boxes().last->setValue(kApril1.addDays(1));
     docs = run(detail);
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(docs[0].titleLines, QStringList{"PERSONEL BAZLI DETAYLI BORDRO"});

@@ -7,10 +7,9 @@
 #include "testdatabase.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "forms/recordkit.h"
 #include <QDir>
 #include <QLineEdit>
-#include <QTimeEdit>
 
 namespace {
 
@@ -95,7 +94,7 @@ TEST_F(ReportScreens, DailyScreenReadsItsPresetsFromTheOpener)
     EXPECT_EQ(screen.windowTitle(), "Personel Hareket Raporlari");
     EXPECT_EQ(screen.reportKind(), 11);
     EXPECT_EQ(screen.statusBox()->currentText(), "Gelmedi");
-    EXPECT_EQ(screen.dayEdit()->date(), QDate::currentDate());
+    EXPECT_EQ(screen.dayEdit()->value(), QDate::currentDate());
     EXPECT_EQ(screen.windowFromEdit()->time(), QTime(6, 0));
     EXPECT_EQ(screen.windowToEdit()->time(), QTime(23, 59));
     EXPECT_EQ(screen.orderBox()->currentText(), "Parmak izi Numarasina Göre Sirala");
@@ -134,7 +133,7 @@ TEST_F(ReportScreens, DailyRunPreviewsTheKindWithItsRowsAndCloses)
         SCOPED_TRACE(c.kind);
         dm->ReportKind = c.kind;
         Tfrmperharrapor screen;
-        screen.dayEdit()->setDate(kDay);
+        screen.dayEdit()->setValue(kDay);
         std::optional<report::ReportDocument> shown;
         screen.preview = [&](QWidget*, const report::ReportDocument& d) { shown = d; };
         screen.runReport();
@@ -151,7 +150,7 @@ TEST_F(ReportScreens, LateListPrintsTheFixedStatusAndOnlyLatePersons)
 {
     dm->ReportKind = 2;
     Tfrmperharrapor screen;
-    screen.dayEdit()->setDate(kDay);
+    screen.dayEdit()->setValue(kDay);
     std::optional<report::ReportDocument> shown;
     screen.preview = [&](QWidget*, const report::ReportDocument& d) { shown = d; };
     screen.runReport();
@@ -167,7 +166,7 @@ TEST_F(ReportScreens, APersonLeftOutIsNamedInAWarning)
     dm->exec("ALTER TABLE PERSONELRAPORLARI ADD CONSTRAINT PR_SCREEN_CHECK CHECK (PERSIRA <> 3)");
     dm->commit();
     Tfrmperharrapor screen;
-    screen.dayEdit()->setDate(kDay);
+    screen.dayEdit()->setValue(kDay);
     screen.preview = [](QWidget*, const report::ReportDocument&) {};
     screen.runReport();
     EXPECT_TRUE(testing_support::messages().contains("Mehmet Öztürk (103)"));
@@ -180,10 +179,10 @@ TEST_F(ReportScreens, MonthlyScreenRefusesARangeEndingBeforeItStarts)
     Tfrmperaylikrapor screen;
     EXPECT_EQ(screen.windowTitle(), "Personel Sorgula");
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(screen.firstDayEdit()->date(), QDate(today.year(), today.month(), 1));
-    EXPECT_EQ(screen.lastDayEdit()->date(), QDate(today.year(), today.month(), today.daysInMonth()));
-    screen.firstDayEdit()->setDate(QDate(2026, 3, 31));
-    screen.lastDayEdit()->setDate(QDate(2026, 3, 1));
+    EXPECT_EQ(screen.firstDayEdit()->value(), QDate(today.year(), today.month(), 1));
+    EXPECT_EQ(screen.lastDayEdit()->value(), QDate(today.year(), today.month(), today.daysInMonth()));
+    screen.firstDayEdit()->setValue(QDate(2026, 3, 31));
+    screen.lastDayEdit()->setValue(QDate(2026, 3, 1));
     bool shown = false;
     screen.preview = [&](QWidget*, const report::ReportDocument&) { shown = true; };
     screen.runReport();
@@ -202,8 +201,8 @@ TEST_F(ReportScreens, MonthlyChartAndPayLists)
         SCOPED_TRACE(c.kind);
         dm->ReportKind = c.kind;
         Tfrmperaylikrapor screen;
-        screen.firstDayEdit()->setDate(QDate(2026, 3, 1));
-        screen.lastDayEdit()->setDate(QDate(2026, 3, 31));
+        screen.firstDayEdit()->setValue(QDate(2026, 3, 1));
+        screen.lastDayEdit()->setValue(QDate(2026, 3, 31));
         std::optional<report::ReportDocument> shown;
         screen.preview = [&](QWidget*, const report::ReportDocument& d) { shown = d; };
         screen.runReport();
