@@ -6,7 +6,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 using testing_support::messages;
 using testing_support::TempDatabase;
@@ -160,4 +163,90 @@ TEST_F(RecordKitTest, NewRowShowsTheNumberItIsStoredUnder)
     name->setText("YENİ");
     ASSERT_TRUE(c.post());
     EXPECT_EQ(dm->scalar("SELECT SIRA FROM KART WHERE ADI = 'YENİ'").toLongLong(), shown);
+}
+
+TEST(RecordKitDates, TypedDatesAreReadOrRefused)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        QDate date;
+    } cases[] = {
+        {"", true, QDate()},                       {"..", true, QDate()},
+        {"01.12.2026", true, QDate(2026, 12, 1)},  {"1.2.2026", true, QDate(2026, 2, 1)},
+        {"29.02.2024", true, QDate(2024, 2, 29)},  {"31.12.1899", true, QDate(1899, 12, 31)},
+        {"31.02.2024", false, QDate()},            {"29.02.2023", false, QDate()},
+        {"00.12.2026", false, QDate()},            {"01.13.2026", false, QDate()},
+        {"01.12.26", false, QDate()},              {"01..2026", false, QDate()},
+        {"ab.cd.efgh", false, QDate()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool ok = !c.ok;
+        const QDate d = recordkit::parseDateText(QString::fromLatin1(c.text), &ok);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(d, c.date);
+    }
+}
+
+TEST(RecordKitDates, TypingFillsTheDateFieldDigitByDigit)
+{
+    // Typed into an empty field, over a date already there, without the dots, or with a day of
+    // one digit followed by its dot: the field holds what was typed.
+    struct Case {
+        QDate before;
+        const char* typed;
+        const char* shown;
+        QDate after;
+    } cases[] = {
+        {QDate(), "01.12.2026", "01.12.2026", QDate(2026, 12, 1)},
+        {QDate(2024, 2, 4), "01.12.2026", "01.12.2026", QDate(2026, 12, 1)},
+        {QDate(), "01122026", "01.12.2026", QDate(2026, 12, 1)},
+        {QDate(), "1.12.2026", "1.12.2026", QDate(2026, 12, 1)},
+        {QDate(2026, 3, 30), "31.02.2024", "31.02.2024", QDate()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        recordkit::DateField f;
+        f.setValue(c.before);
+        QTest::keyClicks(&f, QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.typedText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(f.value(), c.after);
+    }
+    recordkit::DateField f;
+    f.setValue(QDate(2026, 3, 30));
+    QTest::keyClick(&f, Qt::Key_Delete);
+    EXPECT_TRUE(f.isEmpty());
+    EXPECT_FALSE(f.value().isValid());
+    f.setRequired(true);
+    EXPECT_EQ(recordkit::checkTypedFields({&f}), QStringLiteral("Lütfen tarihi boş geçmeyiniz."));
+}
+
+TEST_F(RecordKitTest, GridDateCellRefusesADayTheMonthDoesNotHave)
+{
+    addCards(1);
+    dm->exec("UPDATE KART SET BASTAR = '2024-02-04'");
+    recordkit::GridTable grid("KART", "SIRA", {{"Ad", "ADI"}, {"Başlangıç", "BASTAR", -1, false, true}});
+    grid.select("SELECT * FROM KART ORDER BY SIRA");
+    recordkit::DateDelegate delegate;
+    const QModelIndex cell = grid.index(0, 1);
+    struct Case {
+        const char* typed;
+        QDate stored;
+        bool refused;
+    } cases[] = {{"31.02.2024", QDate(2024, 2, 4), true}, {"29.02.2024", QDate(2024, 2, 29), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages().clear();
+        QWidget parent;
+        std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, {}, cell));
+        delegate.setEditorData(editor.get(), cell);
+        auto* field = qobject_cast<recordkit::DateField*>(editor.get());
+        ASSERT_NE(field, nullptr);
+        field->setCursorPosition(0);
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        delegate.setModelData(editor.get(), &grid, cell);
+        EXPECT_EQ(messages().contains(QStringLiteral("'31.02.2024' geçerli bir tarih değil")), c.refused);
+        EXPECT_EQ(dm->scalar("SELECT BASTAR FROM KART").toDate(), c.stored);
+    }
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QTest>
 
 namespace {
 
@@ -227,4 +228,54 @@ TEST_F(LeaveTest, LeaveScreenOpensOnTheFirstStoredLeave)
     screen.show();
     EXPECT_FALSE(screen.records().isInserting());
     EXPECT_EQ(screen.records().value("IZIN").toString(), "YILLIK IZIN");
+}
+
+TEST_F(LeaveTest, TypedLeaveDatesAndTimesAreStoredAsTypedAndOthersRefused)
+{
+    const QDate kBefore(2024, 7, 1);
+    const QTime kBeforeTime(8, 0);
+    struct Case {
+        const char* column;
+        bool filled;   // the field holds a stored value before typing
+        const char* typed;
+        bool accepted;
+        QVariant stored;   // invalid: the stored value stays
+    } cases[] = {
+        {"BASTAR", false, "01.12.2026", true, QDate(2026, 12, 1)}, {"BASTAR", true, "01.12.2026", true, QDate(2026, 12, 1)},
+        {"BASTAR", false, "31.02.2024", false, {}},               {"BASTAR", true, "31.02.2024", false, {}},
+        {"BASTAR", false, "29.02.2023", false, {}},               {"BASTAR", true, "29.02.2024", true, QDate(2024, 2, 29)},
+        {"BASSAAT", false, "25:61", false, {}},                   {"BASSAAT", true, "25:61", false, {}},
+        {"BASSAAT", false, "23:59", true, QTime(23, 59)},         {"BASSAAT", true, "23:59", true, QTime(23, 59)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.typed + (c.filled ? " over a value" : " into an empty field"));
+        testing_support::messages().clear();
+        dm->exec("DELETE FROM IZIN");
+        const QVariant date = c.filled ? QVariant(kBefore) : QVariant(QMetaType(QMetaType::QDate));
+        const QVariant time = c.filled ? QVariant(kBeforeTime) : QVariant(QMetaType(QMetaType::QTime));
+        dm->exec("INSERT INTO IZIN (SIRA, PERSONELSIRA, IZIN, BASTAR, BITTAR, BASSAAT) VALUES (1, 4, 'YILLIK IZIN', ?, ?, ?)",
+                 {date, date, time});
+        dm->commit();
+        Tfrmperizin screen;
+        ASSERT_FALSE(screen.records().isInserting());
+        QWidget* field = screen.records().fields().control(c.column);
+        ASSERT_NE(field, nullptr);
+        // The person replaces what the field holds: everything selected, then typed over.
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        screen.saveRecord();
+        EXPECT_EQ(testing_support::messages().contains("Bilgiler Kayıt Edildi"), c.accepted);
+        const QString refusal = QString(c.column) == "BASTAR" ? QStringLiteral("'%1' geçerli bir tarih değil")
+                                                             : QStringLiteral("'%1' geçerli bir saat değil");
+        EXPECT_EQ(testing_support::messages().contains(refusal.arg(c.typed)), !c.accepted);
+        if (!c.accepted) EXPECT_TRUE(screen.records().isEditing());
+        QSqlQuery other(otherConnection());
+        ASSERT_TRUE(other.exec(QString("SELECT %1 FROM IZIN WHERE SIRA = 1").arg(c.column)));
+        ASSERT_TRUE(other.next());
+        const QVariant before = QString(c.column) == "BASTAR" ? date : time;
+        const QVariant expected = c.stored.isValid() ? c.stored : before;
+        EXPECT_EQ(other.value(0).isNull(), expected.isNull());
+        if (QString(c.column) == "BASTAR") EXPECT_EQ(other.value(0).toDate(), expected.toDate());
+        else EXPECT_EQ(other.value(0).toTime(), expected.toTime());
+    }
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTime>
 
 using testing_support::messages;
@@ -93,6 +94,46 @@ TEST_F(TfrmkartTest, TextInANumberFieldIsRefusedAndTheCardStaysInEditing)
     EXPECT_TRUE(messages().contains("12a"));
     EXPECT_TRUE(screen.card().isEditing());
     EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM KART").toInt(), 0);
+}
+
+TEST_F(TfrmkartTest, TypedStartDateIsStoredAsTypedAndADayThatIsNoDateIsRefused)
+{
+    const QDate kBefore(2024, 2, 4);
+    const QString kSaved = QStringLiteral("Personel Bilgileri Kayıt Edildi");
+    struct Case {
+        bool filled;   // the field holds kBefore before typing
+        const char* typed;
+        bool accepted;
+        QDate stored;
+    } cases[] = {
+        {false, "01.12.2026", true, QDate(2026, 12, 1)},  {true, "01.12.2026", true, QDate(2026, 12, 1)},
+        {false, "31.02.2024", false, QDate()},            {true, "31.02.2024", false, kBefore},
+        {false, "29.02.2023", false, QDate()},            {true, "29.02.2023", false, kBefore},
+        {false, "29.02.2024", true, QDate(2024, 2, 29)},  {true, "29.02.2024", true, QDate(2024, 2, 29)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.filled ? " over a date" : " into an empty field"));
+        messages().clear();
+        dm->exec("DELETE FROM KART");
+        const qint64 sira = dm->nextRowNumber("KART", "SIRA");
+        dm->exec("INSERT INTO KART (SIRA, PARMAKIZINO, ADI, SOYADI, ISLEM, BASTAR) VALUES (?, 5, 'ALİ', 'KAYA', 'NORMAL', ?)",
+                 {sira, c.filled ? QVariant(kBefore) : QVariant(QMetaType(QMetaType::QDate))});
+        dm->commit();
+        Tfrmkart screen;
+        ASSERT_EQ(screen.currentSira(), sira);
+        QWidget* start = screen.control("BASTAR");
+        ASSERT_NE(start, nullptr);
+        QTest::keyClicks(start, QString::fromLatin1(c.typed));
+        EXPECT_EQ(screen.saveCard(), c.accepted);
+        EXPECT_EQ(messages().contains(kSaved), c.accepted);
+        if (!c.accepted) {
+            EXPECT_TRUE(messages().contains(QStringLiteral("'%1' geçerli bir tarih değil").arg(c.typed)));
+            EXPECT_TRUE(screen.card().isEditing());
+        }
+        const QVariant stored = dm->scalar("SELECT BASTAR FROM KART WHERE SIRA = ?", {sira});
+        EXPECT_EQ(stored.toDate(), c.stored);
+        EXPECT_EQ(stored.isNull(), !c.stored.isValid());
+    }
 }
 
 TEST_F(TfrmkartTest, ChangedCardIsSavedAndNavigatorFollowsEnrolOrder)

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTest>
 
 using testing_support::messages;
 using testing_support::TempDatabase;
@@ -132,4 +133,40 @@ TEST_F(PlanScreenTest, PatternRenamedMeanwhileIsReportedOnce)
     ASSERT_EQ(messages().texts.size(), 1);
     EXPECT_TRUE(messages().texts[0].startsWith(QStringLiteral("6 plan satırı")));
     EXPECT_TRUE(messages().texts[0].contains(QStringLiteral("PAZARTESI SABIT")));
+}
+
+TEST_F(PlanScreenTest, TypedDaysArePlannedAsTypedAndADayThatIsNoDateWritesNothing)
+{
+    struct Case {
+        bool filled;   // both date fields hold a day before typing
+        const char* typed;
+        QDate planned;   // null: refused
+    } cases[] = {
+        {false, "01.12.2026", QDate(2026, 12, 1)}, {true, "01.12.2026", QDate(2026, 12, 1)},
+        {false, "31.02.2024", QDate()},            {true, "31.02.2024", QDate()},
+        {false, "29.02.2023", QDate()},            {true, "29.02.2024", QDate(2024, 2, 29)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.filled ? " over a day" : " into an empty field"));
+        messages().clear();
+        dm->exec("DELETE FROM PERSONELPUANTAJ");
+        Tfrmpuantajolustur screen;
+        screen.show();
+        for (int i = 0; i < 7; ++i) screen.weekdayCombo(i)->setCurrentText(QStringLiteral("CUMA SABIT"));
+        for (recordkit::DateField* day : {screen.firstDay(), screen.lastDay()}) {
+            if (c.filled) day->setValue(QDate(2026, 3, 30));
+            QTest::keyClicks(day, QString::fromLatin1(c.typed));
+        }
+        screen.olustur();
+        if (c.planned.isValid()) {
+            EXPECT_TRUE(messages().texts.isEmpty());
+            EXPECT_EQ(rows(), 3);   // the three active persons, one day each
+            EXPECT_EQ(rows(QStringLiteral("TARIH = '%1'").arg(c.planned.toString(Qt::ISODate))), 3);
+            EXPECT_FALSE(screen.isVisible());
+        } else {
+            EXPECT_EQ(messages().texts, QStringList{QStringLiteral("'%1' geçerli bir tarih değil").arg(c.typed)});
+            EXPECT_EQ(rows(), 0);
+            EXPECT_TRUE(screen.isVisible());   // left open to mend the day
+        }
+    }
 }
