@@ -7,12 +7,11 @@
 // file with the line "Parmak İzi-Kart No : ".
 
 #include <QDate>
-#include <QHash>
-#include <QMap>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSqlRecord>
 #include <QStandardItemModel>

@@ -5,7 +5,6 @@ namespace recordkit {
 class TimeField;
 }
 
-
 // "Mola Tanim": the named breaks (MOLATANIM) that patterns copy their breaks from. Saves and
 // deletes are left for the next commit of the shared transaction.
 class Tfrmmolatanim : public definitioneditor::ListScreen {

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-
 class Tfrmperaylikrapor : public reportscreens::ReportScreen {
     Q_OBJECT
 public:

@@ -10,7 +10,6 @@
 
 class QComboBox;
 
-
 class Tfrmperharrapor : public reportscreens::ReportScreen {
     Q_OBJECT
 public:

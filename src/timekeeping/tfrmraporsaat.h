@@ -12,7 +12,6 @@
 
 class QComboBox;
 
-
 namespace hourly {
 // The printed list over the selected SAATRAPORLARI rows.
 report::ReportDocument hourlyDocument(const std::vector<QSqlRecord>& rows, const QDate& day);

@@ -4,10 +4,13 @@
 #include "personnel/tfrmtatiltanim.h"
 
 #include "data/config.h"
+#include "data/paths.h"
 #include "testdatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -278,4 +281,64 @@ TEST_F(LeaveTest, TypedLeaveDatesAndTimesAreStoredAsTypedAndOthersRefused)
         if (QString(c.column) == "BASTAR") EXPECT_EQ(other.value(0).toDate(), expected.toDate());
         else EXPECT_EQ(other.value(0).toTime(), expected.toTime());
     }
+}
+
+TEST_F(LeaveTest, OpeningTheLeaveScreenMakesAMissingPhotoFolder)
+{
+    struct Case {
+        const char* name;
+        bool withLeave;   // opens on a stored leave, or starts a new one
+    } cases[] = {{"empty leave table", false}, {"a stored leave", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->exec("DELETE FROM IZIN");
+        if (c.withLeave) addLeave(1, "44", QDate(2024, 7, 1), QDate(2024, 7, 5));
+        dm->commit();
+        ASSERT_TRUE(QDir(paths::photoFolder()).removeRecursively());
+        ASSERT_FALSE(QFileInfo::exists(paths::photoFolder()));
+        Tfrmperizin screen;
+        EXPECT_EQ(screen.records().isInserting(), !c.withLeave);
+        EXPECT_TRUE(QFileInfo(paths::photoFolder()).isDir());
+    }
+}
+
+TEST_F(LeaveTest, DefaultTypesTakeNumbersOneToSixAndARowDroppedUnsavedTakesNone)
+{
+    auto storedNumbers = [] {
+        QStringList l;
+        QSqlQuery q = dm->exec("SELECT SIRA FROM TATIL ORDER BY SIRA");
+        while (q.next()) l << q.value(0).toString();
+        return l;
+    };
+    {
+        Tfrmtatiltanim editor;
+        EXPECT_EQ(editor.windowTitle(), "Personel İzin Tanımları");
+        ASSERT_TRUE(editor.records().isInserting());
+        EXPECT_EQ(editor.numberEdit()->text(), "1");   // the pending empty row shows 1 and takes none
+        testing_support::messages().textAnswers = {"7391"};
+        QTest::mouseDClick(editor.numberEdit(), Qt::LeftButton);
+        const QStringList oneToSix{"1", "2", "3", "4", "5", "6"};
+        EXPECT_EQ(storedNumbers(), oneToSix);
+        QStringList listed;
+        for (int r = 0; r < editor.grid()->rowCount(); ++r) listed << editor.grid()->item(r, 0)->text();
+        EXPECT_EQ(listed, oneToSix);
+
+        // A new row left for another one without typing is dropped.
+        editor.newRecord();
+        EXPECT_EQ(editor.numberEdit()->text(), "7");
+        editor.records().first();
+        EXPECT_FALSE(editor.records().isInserting());
+        // A typed new row the screen is closed on is dropped too.
+        editor.newRecord();
+        EXPECT_EQ(editor.numberEdit()->text(), "7");
+        editor.nameEdit()->setText("DOĞUM İZNİ");
+    }
+    EXPECT_EQ(count("TATIL"), 6);
+    Tfrmtatiltanim editor;
+    editor.newRecord();
+    EXPECT_EQ(editor.numberEdit()->text(), "7");
+    editor.nameEdit()->setText("EVLİLİK İZNİ");
+    editor.saveRecord();
+    EXPECT_EQ(storedNumbers(), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(dm->scalar("SELECT TATILADI FROM TATIL WHERE SIRA = 7").toString(), "EVLİLİK İZNİ");
 }

@@ -71,3 +71,26 @@ TEST_F(UsersScreenTest, DeleteAsksAndANewUserNeverGetsTheDeletedNumber)
     ASSERT_TRUE(screen.bilgileriKaydet());
     EXPECT_EQ(dm->scalar("SELECT SIRA FROM PERSONEL WHERE AD = 'Yeni'").toInt(), 3);
 }
+
+TEST_F(UsersScreenTest, NewUserShowsTheNumberItIsStoredUnder)
+{
+    struct Case {
+        const char* name;
+        qint64 takenMeanwhile;   // numbers handed out without a row (another installation, a deleted user)
+    } cases[] = {{"Ayşe", 0}, {"Veli", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (?, 'Eski')", {dm->nextRowNumber("PERSONEL", "SIRA")});
+        if (c.takenMeanwhile > 0) dm->reserveRowNumbers("PERSONEL", "SIRA", c.takenMeanwhile);
+        dm->commit();
+        Tfrmpersonel screen;
+        screen.yeni();
+        const QString shown = screen.edit("SIRA")->text();
+        // Past the largest number by the numbers handed out without a row.
+        EXPECT_EQ(shown.toLongLong(), dm->scalar("SELECT MAX(SIRA) FROM PERSONEL").toLongLong() + 1 + c.takenMeanwhile);
+        screen.edit("AD")->setText(QString::fromUtf8(c.name));
+        ASSERT_TRUE(screen.bilgileriKaydet());
+        EXPECT_EQ(dm->scalar("SELECT SIRA FROM PERSONEL WHERE AD = ?", {QString::fromUtf8(c.name)}).toString(), shown);
+        EXPECT_EQ(screen.edit("SIRA")->text(), shown);   // the number does not change on saving
+    }
+}
