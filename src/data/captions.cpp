@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -125,6 +126,10 @@ void translateScreen(QWidget* screen)
             translateActions(bar->actions());
         } else if (auto* tools = qobject_cast<QToolBar*>(o)) {
             translateActions(tools->actions(), tagOf(tools) == QLatin1String("large"));
+        } else if (auto* drop = qobject_cast<QToolButton*>(o); drop && drop->menu() && qobject_cast<QToolBar*>(drop->parentWidget())) {
+            // A drop-down of a command bar is a submenu of the bar, its entries bar buttons.
+            drop->setText(translateCaption(Kind::SubMenu, drop->text()));
+            translateActions(drop->menu()->actions());
         } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
             const QString t = tagOf(button);
             if (t == QLatin1String("large")) button->setText(translateCaption(Kind::LargeButton, button->text()));

@@ -43,8 +43,9 @@ inline constexpr const char* kTagProperty = "captionKind";
 void tag(QWidget* control, const char* kind);
 
 // Replaces the captions of screen by their English texts: its title, group boxes, labels,
-// tab pages, the menu bar's submenus and actions, tool-bar actions and tagged buttons. Push
-// buttons, check boxes, combos, grid headers and context menus keep their Turkish texts.
+// tab pages, the menu bar's submenus and actions, tool-bar actions, a tool bar's drop-down
+// buttons (submenus) with their entries, and tagged buttons. Push buttons, check boxes, combos,
+// grid headers and context menus keep their Turkish texts.
 void translateScreen(QWidget* screen);
 
 } // namespace captions

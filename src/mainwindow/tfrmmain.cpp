@@ -670,6 +670,7 @@ void Tfrmmain::buildMenus()
             continue;
         }
         QMenu* menu = bar->addMenu(top);
+        menu->menuAction()->setData(top);
         std::map<QString, QMenu*> subs;
         subs[top] = menu;
         for (const MenuCommand& c : commands) {
@@ -680,7 +681,11 @@ void Tfrmmain::buildMenus()
             for (int i = 1; i < parts.size(); ++i) {
                 path += QLatin1Char('/') + parts[i];
                 auto it = subs.find(path);
-                if (it == subs.end()) it = subs.emplace(path, target->addMenu(parts[i])).first;
+                if (it == subs.end()) {
+                    QMenu* sub = target->addMenu(parts[i]);
+                    sub->menuAction()->setData(parts[i]);
+                    it = subs.emplace(path, sub).first;
+                }
                 target = it->second;
             }
             QAction* a = target->addAction(c.caption);

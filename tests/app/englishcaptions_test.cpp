@@ -48,6 +48,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -153,7 +154,10 @@ QList<Caption> captionsOf(QWidget* w)
             for (int i = 0; i < tabs->count(); ++i) out << Caption{Kind::Page, tabs->tabText(i), false};
         else if (auto* bar = qobject_cast<QMenuBar*>(o)) out << actionCaptions(bar->actions());
         else if (auto* tools = qobject_cast<QToolBar*>(o)) out << actionCaptions(tools->actions(), tag == QLatin1String("large"));
-        else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
+        else if (auto* drop = qobject_cast<QToolButton*>(o); drop && drop->menu() && qobject_cast<QToolBar*>(drop->parentWidget())) {
+            out << Caption{Kind::SubMenu, drop->text(), false};
+            out << actionCaptions(drop->menu()->actions());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(o)) {
             if (tag == QLatin1String("large")) out << Caption{Kind::LargeButton, button->text(), true};
             else if (tag == QLatin1String("bar")) out << Caption{Kind::BarButton, button->text(), true};
         }

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,13 @@ TEST(Captions, AScreenSwitchesItsCaptionKindsAndKeepsButtonsCombosAndContextMenu
     QAction* large = tools->addAction(QStringLiteral("Önce"));
     large->setProperty(captions::kTagProperty, QStringLiteral("large"));
     QAction* plain = tools->addAction(QStringLiteral("Önce"));
+    // A drop-down of the bar is a submenu of it, its entries bar buttons.
+    QMenu dropMenu;
+    QAction* dropEntry = dropMenu.addAction(QStringLiteral("Personel Kimlik Karti Bas"));
+    auto* drop = new QToolButton(tools);
+    drop->setText(QStringLiteral("Kimlik Karti Dizayn"));
+    drop->setMenu(&dropMenu);
+    tools->addWidget(drop);
     auto* central = new QWidget(&screen);
     auto* layout = new QVBoxLayout(central);
     auto* plainLabel = new QLabel(QStringLiteral("Personel Raporlari"), central);
@@ -109,10 +117,16 @@ TEST(Captions, AScreenSwitchesItsCaptionKindsAndKeepsButtonsCombosAndContextMenu
     auto* tabs = new QTabWidget(central);
     tabs->addTab(new QWidget(tabs), QStringLiteral("Sorgu Ekrani"));
     auto* push = new QPushButton(QStringLiteral("Önce"), central);
+    // A drop-down that stands on no bar keeps its Turkish caption and entries.
+    QMenu pictureMenu;
+    QAction* pictureEntry = pictureMenu.addAction(QStringLiteral("Personel Kimlik Karti Bas"));
+    auto* pictureButton = new QToolButton(central);
+    pictureButton->setText(QStringLiteral("Kimlik Karti Dizayn"));
+    pictureButton->setMenu(&pictureMenu);
     QMenu context(central);
     QAction* popup = context.addAction(QStringLiteral("Önce"));
     for (QWidget* w : {static_cast<QWidget*>(plainLabel), static_cast<QWidget*>(editorLabel), static_cast<QWidget*>(box),
-                       static_cast<QWidget*>(tabs), static_cast<QWidget*>(push)})
+                       static_cast<QWidget*>(tabs), static_cast<QWidget*>(push), static_cast<QWidget*>(pictureButton)})
         layout->addWidget(w);
     screen.setCentralWidget(central);
 
@@ -128,6 +142,10 @@ TEST(Captions, AScreenSwitchesItsCaptionKindsAndKeepsButtonsCombosAndContextMenu
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Query Screen"));
     EXPECT_EQ(push->text(), QStringLiteral("Önce"));
     EXPECT_EQ(popup->text(), QStringLiteral("Önce"));
+    EXPECT_EQ(drop->text(), QStringLiteral("ID Card Design"));
+    EXPECT_EQ(dropEntry->text(), QStringLiteral("Personnel Identification Card Bass"));
+    EXPECT_EQ(pictureButton->text(), QStringLiteral("Kimlik Karti Dizayn"));
+    EXPECT_EQ(pictureEntry->text(), QStringLiteral("Personel Kimlik Karti Bas"));
 
     // A second call changes nothing.
     const QString title = screen.windowTitle(), label = plainLabel->text(), page = tabs->tabText(0);

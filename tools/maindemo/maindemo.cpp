@@ -1,8 +1,9 @@
 // Shows the main window over a temporary database with a few cards, terminals and
 // movements, without the sign-in window: for looking at the layout.
-//   maindemo [--quit-after MS] [--shot FILE.png] [--menu CAPTION] [--english]
+//   maindemo [--quit-after MS] [--shot FILE.png] [--menu CAPTION] [--open-menu PATH] [--english]
 //            [--live] [--shot-after MS FILE.png]...
 // --menu runs a menu command after a moment (its screen opens modally over the window).
+// --open-menu opens a menu of the menu bar, and the submenus of its path, for a look at them.
 // --english signs in with the language "Ingilizce", as the sign-in window would store it.
 // --live makes the installation the server, online, with three simulated terminals (a ZK
 // fingerprint terminal for entries in slot 2, a SMACKBIO terminal that toggles in slot 3, a
@@ -16,6 +17,7 @@
 // --shot-newest does the same after putting the live list on its top row, as a person
 // clicking the newest movement would (the detail panel and photo follow the current row).
 
+#include "accounts/accountscreens.h"
 #include "data/config.h"
 #include "data/paths.h"
 #include "data/tdm.h"
@@ -23,6 +25,9 @@
 #include "devices/simulatedterminals.h"
 #include "mainwindow/pollerlink.h"
 #include "mainwindow/tfrmmain.h"
+#include "messaging/messagingscreens.h"
+#include "personnel/personnelscreens.h"
+#include "timekeeping/timekeepingscreens.h"
 #include "programargs.h"
 #include "data/programend.h"
 
@@ -34,6 +39,8 @@
 #include <QDir>
 #include <QFont>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -221,6 +228,8 @@ int main(int argc, char** argv)
     args.option(QStringLiteral("quit-after"), QStringLiteral("MS"), QStringLiteral("Quit after MS milliseconds."))
         .option(QStringLiteral("shot"), QStringLiteral("FILE.png"), QStringLiteral("Save the window just before quitting."))
         .option(QStringLiteral("menu"), QStringLiteral("CAPTION"), QStringLiteral("Run the menu command CAPTION after a moment."))
+        .option(QStringLiteral("open-menu"), QStringLiteral("PATH"),
+                QStringLiteral("Open the menu PATH of the menu bar after a moment (\"Raporlar{Dökümler}/Personel Raporları\")."))
         .flag(QStringLiteral("english"), QStringLiteral("Signed in with the language \"Ingilizce\": the screens show their English captions."))
         .flag(QStringLiteral("live"), QStringLiteral("Server installation with three simulated terminals and a pass every 2 s."))
         .option(QStringLiteral("shot-after"), QStringLiteral("MS FILE.png"),
@@ -244,6 +253,7 @@ int main(int argc, char** argv)
     const bool live = args.isSet(QStringLiteral("live"));
     const QString shot = args.value(QStringLiteral("shot"));
     const QString menu = args.value(QStringLiteral("menu"));
+    const QString openMenu = args.value(QStringLiteral("open-menu"));
     struct Shot {
         int after;
         QString file;
@@ -270,6 +280,11 @@ int main(int argc, char** argv)
     module.open(dir.path() + QStringLiteral("/ZavKIRU/TEMBARO.GDB"), true);
     fill(live, args.isSet(QStringLiteral("english")) ? QStringLiteral("Ingilizce") : QStringLiteral("Türkçe"));
     dm->MachineRole = QStringLiteral("server");
+    // The screens that others open by name, as the program registers them at start-up.
+    personnel::registerScreens();
+    timekeeping::registerScreens();
+    messaging::registerScreens();
+    accounts::registerScreens();
     // The demo stands for a signed-in user (the screens that only such a user may open).
     dm->UserLogin = QStringLiteral("DEMO");
     std::vector<sim::Terminal*> terminals;
@@ -354,7 +369,41 @@ int main(int argc, char** argv)
             QTimer::singleShot(600, &w, [&w, menu] {
                 QAction* a = w.menuAction(menu);
                 if (!a) std::fprintf(stderr, "no menu command \"%s\"\n", qPrintable(menu));
+                // What the command opened, once it is up.
+                QTimer::singleShot(1500, [] {
+                    if (QWidget* m = QApplication::activeModalWidget())
+                        std::fprintf(stderr, "opened %s \"%s\"\n", m->metaObject()->className(), qPrintable(m->windowTitle()));
+                    else
+                        std::fprintf(stderr, "no screen open\n");
+                });
                 if (a) a->trigger();
+            });
+        if (!openMenu.isEmpty())
+            QTimer::singleShot(600, &w, [&w, openMenu] {
+                // Each level by its Turkish caption (the item keeps it when it shows the English one).
+                auto find = [](const QList<QAction*>& actions, const QString& caption) -> QAction* {
+                    for (QAction* a : actions)
+                        if (a->menu() && (a->data().toString() == caption || a->text() == caption)) return a;
+                    return nullptr;
+                };
+                const QStringList path = openMenu.split(QLatin1Char('/'));
+                QAction* a = find(w.menuBar()->actions(), path.first());
+                if (!a) {
+                    std::fprintf(stderr, "no menu \"%s\"\n", qPrintable(path.first()));
+                    return;
+                }
+                w.menuBar()->setActiveAction(a);
+                QMenu* m = a->menu();
+                for (int i = 1; i < path.size() && m; ++i) {
+                    QAction* sub = find(m->actions(), path[i]);
+                    if (!sub) {
+                        std::fprintf(stderr, "no menu \"%s\"\n", qPrintable(path[i]));
+                        return;
+                    }
+                    m->setActiveAction(sub);
+                    sub->menu()->popup(m->mapToGlobal(m->actionGeometry(sub).topRight()));
+                    m = sub->menu();
+                }
             });
         rc = QApplication::exec();
         passes.stop();
