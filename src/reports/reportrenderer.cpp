@@ -8,7 +8,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QSet>
@@ -22,7 +21,7 @@ namespace report {
 namespace {
 
 constexpr double kPtToMm = 25.4 / 72.0;
-constexpr double kPad = 0.8;             // text padding inside a cell, millimetres
+constexpr double kPad = kTextPadding;
 
 double lineHeight(double pt) { return pt * kPtToMm * 1.75; }
 
@@ -58,7 +57,6 @@ public:
         if (t.isEmpty())
             return;
         Face& face = font(st);
-        p_.setFont(face.font);
         if (!textPen_) {
             p_.setPen(Qt::black);
             textPen_ = true;
@@ -66,21 +64,34 @@ public:
         QRectF px(r.x() * s_, r.y() * s_, r.width() * s_, r.height() * s_);
         px.adjust(kPad * s_, 0, -kPad * s_, 0);
         if (!st.wrap) {
-            // A line that fits is drawn from glyphs looked up once per text and face: far
-            // cheaper than laying out and clipping every cell, which matters for the thousands
-            // of cells of a PDF.
-            const Run* run = glyphs(face, t);
-            if (run && (run->width <= px.width() || !st.clip)) {
+            // A line is drawn from glyphs looked up once per text and face: far cheaper than
+            // laying out every cell, which matters for the thousands of cells of a PDF.
+            if (const Run* run = glyphs(face, t)) {
                 double x = st.align == Align::Right ? px.right() - run->width
                            : st.align == Align::Center ? px.center().x() - run->width / 2 : px.left();
-                double y = px.center().y() + (face.metrics.ascent() - face.metrics.descent()) / 2;
+                double y = px.center().y() + (face.raw.ascent() - face.raw.descent()) / 2;
+                const bool cut = st.clip && run->width > px.width();
+                if (cut) {
+                    p_.save();
+                    p_.setClipRect(px, Qt::IntersectClip);
+                }
                 p_.drawGlyphRun(QPointF(x, y), run->run);
+                if (cut)
+                    p_.restore();
                 return;
             }
         }
+        // Wrapped texts, and texts with a letter the face lacks, are laid out by Qt: at a large
+        // whole pixel size scaled down to the exact size (Qt rounds a font to whole pixels).
+        const double k = face.pixelSize / kLayoutPixels;
         int flags = int(qtAlign(st.align)) | (st.wrap ? int(Qt::TextWordWrap) | int(Qt::AlignTop)
                                                        : int(Qt::AlignVCenter) | int(Qt::TextSingleLine));
-        p_.drawText(px, flags, t);
+        p_.save();
+        p_.setFont(face.layoutFont);
+        p_.translate(px.topLeft());
+        p_.scale(k, k);
+        p_.drawText(QRectF(0, 0, px.width() / k, px.height() / k), flags, t);
+        p_.restore();
     }
     // Lines are gathered and drawn at the end of the page; the vertical rules of adjacent
     // rows join into one line each.
@@ -143,23 +154,31 @@ private:
         double width = 0;
     };
     struct Face {
-        QFont font;
-        QFontMetricsF metrics;
-        QRawFont raw;
+        double pixelSize = 0;
+        QFont layoutFont;         // at kLayoutPixels, for the texts Qt lays out
+        QRawFont raw;             // at pixelSize exactly
         QHash<QString, Run> runs;
         QSet<QString> unmapped;   // texts with a letter the face lacks: laid out by Qt
     };
+    static constexpr double kLayoutPixels = 100;
     Face& font(const TextStyle& st)
     {
-        int px = std::max(1, int(std::lround(st.pointSize * kPtToMm * s_)));
-        int key = px * 2 + (st.bold ? 1 : 0);
+        // The exact size, not a whole number of pixels: a rounded size makes a text up to
+        // half a pixel per em wider on the screen than on paper, and cuts what fits on paper.
+        const std::pair<double, bool> key(st.pointSize, st.bold);
         auto it = fonts_.find(key);
         if (it == fonts_.end()) {
-            QFont f(family_);
-            f.setPixelSize(px);
-            f.setBold(st.bold);
-            f.setKerning(false);
-            it = fonts_.emplace(key, Face{f, QFontMetricsF(f, p_.device()), QRawFont::fromFont(f), {}, {}}).first;
+            Face face;
+            face.pixelSize = std::max(0.5, st.pointSize * kPtToMm * s_);
+            face.layoutFont = QFont(family_);
+            face.layoutFont.setPixelSize(int(kLayoutPixels));
+            face.layoutFont.setBold(st.bold);
+            face.layoutFont.setKerning(false);
+            face.layoutFont.setHintingPreference(QFont::PreferNoHinting);
+            face.raw = QRawFont::fromFont(face.layoutFont);
+            if (face.raw.isValid())
+                face.raw.setPixelSize(face.pixelSize);
+            it = fonts_.emplace(key, std::move(face)).first;
         }
         return it->second;
     }
@@ -198,7 +217,7 @@ private:
     QPen pen_;
     bool textPen_ = false;
     std::vector<QLineF> lines_;
-    std::map<int, Face> fonts_;
+    std::map<std::pair<double, bool>, Face> fonts_;
 };
 
 // Collects the texts of a page in order, for the find command.

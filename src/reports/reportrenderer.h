@@ -36,8 +36,12 @@ struct Page {
     std::vector<PageItem> items;
 };
 
+// The room kept free left and right of a text inside its rectangle, millimetres.
+inline constexpr double kTextPadding = 0.8;
+
 // What one page draws, in millimetres: texts, lines, frames and images. The painter, the
-// find command and the tests all read pages through this.
+// find command and the tests all read pages through this. A text is drawn at its point size
+// exactly, at any scale, so that what fits on the printed page fits on the preview too.
 struct TextStyle {
     double pointSize = 8;
     bool bold = false;

@@ -224,6 +224,40 @@ TEST(ReportOutput, PageImagesAndPdfHaveEveryPage)
     EXPECT_EQ(ReportRenderer::imagePageName(QStringLiteral("/a/r.jpg"), 1), QStringLiteral("/a/r_2.jpg"));
 }
 
+TEST(ReportOutput, ATextIsAsWideOnTheScreenAsOnPaper)
+{
+    // One long name in a wide column: its ink is measured on page images at several scales.
+    ReportLayout l;
+    l.showCompanyTitle = false;
+    l.gridLines = false;
+    l.fontSize = 6.5;
+    l.columns = {{.heading = QStringLiteral("Adı Soyadı"), .width = 80}};
+    ReportDocument doc(l);
+    doc.addRow({QStringLiteral("Mehmet Ali Karaosmanoğlu")});
+    ReportRenderer r(doc);
+    const PageItem row = r.pages()[0].items[0];
+    auto inkWidth = [&](double dpi) {
+        const QImage img = r.pageImage(0, dpi);
+        const double pxPerMm = dpi / 25.4;
+        int left = img.width(), right = -1;
+        // Below the frame of the heading above the row.
+        for (int y = int((row.y + 0.5) * pxPerMm); y < int((row.y + row.height) * pxPerMm); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 160) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return (right - left + 1) / pxPerMm;
+    };
+    const double paper = inkWidth(600);
+    ASSERT_GT(paper, 25.0);
+    // The preview's scales: a font rounded to whole pixels would come out up to 8 % wider.
+    for (double dpi : {72.0, 96.0, 120.0, 144.0, 192.0}) {
+        SCOPED_TRACE(dpi);
+        EXPECT_NEAR(inkWidth(dpi), paper, 1.5 * 25.4 / dpi);
+    }
+}
+
 TEST(ReportPagination, ColumnsWiderThanThePageShrinkToFit)
 {
     ReportLayout l;
