@@ -54,6 +54,7 @@ QTableView* listView(QAbstractItemModel* model, QWidget* parent, QAbstractItemVi
     v->setSelectionMode(mode);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->horizontalHeader()->setStretchLastSection(true);
+    recordkit::fitColumns(v);
     return v;
 }
 

@@ -43,7 +43,8 @@ Frame makeFrame(QDialog* screen, const QString& objectName, const QString& title
 QLineEdit* numberField(QWidget* parent, int width);
 QLineEdit* nameField(QWidget* parent);
 
-// A read-only list over model: whole rows are selected, the last column stretches.
+// A read-only list over model: whole rows are selected, every column is at least as wide as its
+// heading and its values, the last column stretches.
 QTableView* listView(QAbstractItemModel* model, QWidget* parent,
                      QAbstractItemView::SelectionMode mode = QAbstractItemView::SingleSelection);
 // A click on a row of the list makes the record with that row's SIRA current.

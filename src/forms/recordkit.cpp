@@ -14,6 +14,9 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTimer>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -1061,6 +1064,72 @@ void PhotoPanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     repaintPicture();
+}
+
+namespace {
+
+// Widens the columns of a grid whose heading or values do not fit, after the events that change
+// what fits. A load is followed by one fit once the rows are in (a QTableWidget is filled item by
+// item after its rows are inserted).
+class ColumnFitter : public QObject {
+public:
+    ColumnFitter(QTableView* view, int widest) : QObject(view), view_(view), widest_(widest)
+    {
+        setObjectName(QStringLiteral("columnFitter"));
+        view->horizontalHeader()->installEventFilter(this);
+        connect(view->horizontalHeader(), &QHeaderView::sectionCountChanged, this, &ColumnFitter::later);
+        watchModel();
+        fit();
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show || e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            fit();
+        return false;
+    }
+
+private:
+    void watchModel()
+    {
+        if (view_->model() == model_) return;
+        if (model_) disconnect(model_, nullptr, this, nullptr);
+        model_ = view_->model();
+        if (!model_) return;
+        connect(model_, &QAbstractItemModel::headerDataChanged, this, &ColumnFitter::later);
+        connect(model_, &QAbstractItemModel::modelReset, this, &ColumnFitter::later);
+        connect(model_, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::later);
+        connect(model_, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::later);
+        connect(model_, &QAbstractItemModel::dataChanged, this, &ColumnFitter::later);
+    }
+    void later()
+    {
+        if (pending_) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] { fit(); });
+    }
+    void fit()
+    {
+        pending_ = false;
+        watchModel();
+        QHeaderView* header = view_->horizontalHeader();
+        const QAbstractItemView* items = view_;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i)) continue;
+            const int need = std::max(header->sectionSizeHint(i), std::min(items->sizeHintForColumn(i), widest_));
+            if (header->sectionSize(i) < need) header->resizeSection(i, need);
+        }
+    }
+    QTableView* view_;
+    int widest_;
+    QAbstractItemModel* model_ = nullptr;
+    bool pending_ = false;
+};
+
+} // namespace
+
+void fitColumns(QTableView* view, int widest)
+{
+    if (view && !view->findChild<QObject*>(QStringLiteral("columnFitter"), Qt::FindDirectChildrenOnly)) new ColumnFitter(view, widest);
 }
 
 } // namespace recordkit

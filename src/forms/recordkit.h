@@ -30,6 +30,7 @@
 
 class QAbstractButton;
 class QHBoxLayout;
+class QTableView;
 class QToolBar;
 
 namespace recordkit {
@@ -301,6 +302,11 @@ private:
     std::vector<Column> columns_;
     std::vector<QSqlRecord> rows_;
 };
+
+// Keeps every column of a grid at least as wide as its heading and its widest value (values up
+// to `widest` pixels; a longer one is elided): when the grid is set up and shown, and after its
+// rows or headings change. Columns only grow; a person may still make one narrower by hand.
+void fitColumns(QTableView* view, int widest = 320);
 
 // An editable grid over the rows of one table picked by a query: each changed cell is
 // written to its row at once (UPDATE by key, in the shared transaction, no commit).

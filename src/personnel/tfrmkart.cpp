@@ -252,6 +252,7 @@ QTableView* Tfrmkart::listView(recordkit::ListModel* model)
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->verticalHeader()->hide();
     v->horizontalHeader()->setStretchLastSection(true);
+    recordkit::fitColumns(v);
     v->setAlternatingRowColors(true);
     return v;
 }

@@ -138,6 +138,7 @@ Tfrmpersonel::Tfrmpersonel(QWidget* parent) : QDialog(parent)
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
     list_->horizontalHeader()->setStretchLastSection(true);
+    recordkit::fitColumns(list_);
     connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0 && row != current_) showRow(row);
     });

@@ -1,7 +1,10 @@
 #include "data/secrets.h"
 #include "settings/tfrmpersonel.h"
+#include "gridfit.h"
 #include "testdatabase.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -93,4 +96,20 @@ TEST_F(UsersScreenTest, NewUserShowsTheNumberItIsStoredUnder)
         EXPECT_EQ(dm->scalar("SELECT SIRA FROM PERSONEL WHERE AD = ?", {QString::fromUtf8(c.name)}).toString(), shown);
         EXPECT_EQ(screen.edit("SIRA")->text(), shown);   // the number does not change on saving
     }
+}
+
+TEST_F(UsersScreenTest, UserListShowsEveryHeadingAndValueWholeAtTheScreensSize)
+{
+    dm->exec("INSERT INTO PERSONEL (SIRA, AD, SOYAD, TCKIMLIK, BABAAD, CEPTEL, EMAIL, OGDURUMU, UYRUGU, ISTIHDAM) VALUES (1, 'Mehmet Ali', "
+             "'Karaosmanoğlu', '12345678901', 'Hüseyin', 5321234567, 'mehmet.karaosmanoglu@velmora.com.tr', 'ÜNİVERSİTE', 'T.C.', "
+             "'TAM ZAMANLI')");
+    dm->commit();
+    Tfrmpersonel screen;
+    screen.show();
+    QApplication::processEvents();
+    const QHeaderView* header = screen.list()->horizontalHeader();
+    EXPECT_EQ(testing_support::headings(header), (QStringList{"Adı", "T.C Kimlik No", "Baba Adı", "Cep Tel", "E-Mail", "Öğrenim Durumu",
+                                                             "Uyruğu", "İstihdam"}));
+    const QStringList cut = testing_support::cutHeadings(header) + testing_support::cutCells(screen.list());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
 }
