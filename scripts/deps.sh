@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest
   python3 python3-aiosmtpd openssl unzip poppler-utils qt6-translations-l10n
   xdg-utils
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -110,19 +110,20 @@ CardLayout defaultLayout(bool visitor)
     if (visitor) {
         l.images = {{QStringLiteral("DOSYA:ziyaretci.jpg"), QRectF(1, 1, 83.6, 52)},
                     {QStringLiteral("LOGO"), QRectF(4, 4, 24, 14)}};
-        l.texts = {{QString(), QStringLiteral("KOOP.UNVANI"), QRectF(30, 6, 52, 8), 8, true, Align::Center},
+        l.texts = {{QString(), QStringLiteral("KOOP.UNVANI"), QRectF(30, 4, 52, 10), 8, true, Align::Center, true},
                    {QStringLiteral("ZİYARETÇİ"), QString(), QRectF(0, 24, 85.6, 12), 18, true, Align::Center},
                    {QStringLiteral("Kart No : "), QStringLiteral("PARMAKIZINO"), QRectF(0, 42, 85.6, 6), 8, false, Align::Center}};
         return l;
     }
     l.images = {{QStringLiteral("LOGO"), QRectF(3, 3, 20, 10)}, {QStringLiteral("FOTO"), QRectF(4, 15, 24, 32), true}};
-    l.texts = {{QString(), QStringLiteral("KOOP.UNVANI"), QRectF(25, 3, 58, 9), 8, true, Align::Center}};
+    // A full company title takes two lines.
+    l.texts = {{QString(), QStringLiteral("KOOP.UNVANI"), QRectF(25, 3, 58, 9), 8, true, Align::Center, true}};
     const std::pair<const char*, const char*> lines[] = {{"Tc Kimlik No", "KTCKIMLIK"}, {"Adı", "ADI"},       {"Soyadı", "SOYADI"},
                                                          {"Kurumu", "KURUM"},           {"Departman", "DEPARTMAN"}, {"Bölüm", "BOLUM"}};
     double y = 16;
     for (const auto& [label, field] : lines) {
-        l.texts.append({QString::fromUtf8(label), QString(), QRectF(31, y, 18, 5), 6.5, true, Align::Left});
-        l.texts.append({QStringLiteral(": "), QString::fromLatin1(field), QRectF(49, y, 34, 5), 6.5, false, Align::Left});
+        l.texts.append({QString::fromUtf8(label), QString(), QRectF(31, y, 19.5, 5), 6.5, true, Align::Left});
+        l.texts.append({QStringLiteral(": "), QString::fromLatin1(field), QRectF(50.5, y, 32.5, 5), 6.5, false, Align::Left});
         y += 5.5;
     }
     return l;
@@ -142,6 +143,7 @@ QByteArray layoutBytes(const CardLayout& layout)
         o.insert(QStringLiteral("yer"), rectJson(t.rect));
         o.insert(QStringLiteral("punto"), t.size);
         if (t.bold) o.insert(QStringLiteral("kalin"), true);
+        if (t.wrap) o.insert(QStringLiteral("sar"), true);
         o.insert(QStringLiteral("hiza"), alignName(t.align));
         texts.append(o);
     }
@@ -186,6 +188,7 @@ bool parseLayout(const QByteArray& bytes, CardLayout& layout, QString* error)
         if (!rectOf(o.value(QStringLiteral("yer")), t.rect)) return fail(QStringLiteral("Yazı yeri geçersiz: ") + t.text + t.field);
         t.size = o.value(QStringLiteral("punto")).toDouble(7);
         t.bold = o.value(QStringLiteral("kalin")).toBool();
+        t.wrap = o.value(QStringLiteral("sar")).toBool();
         t.align = alignOf(o.value(QStringLiteral("hiza")).toString());
         l.texts.append(t);
     }
@@ -251,6 +254,7 @@ report::ReportDocument buildDocument(const CardLayout& layout, const QSqlRecord&
         rt.pointSize = t.size;
         rt.bold = t.bold;
         rt.align = t.align;
+        rt.wrap = t.wrap;
         if (!t.field.isEmpty()) {
             rt.field = int(values.size());
             QVariant v;

@@ -24,6 +24,7 @@ struct CardText {
     double size = 7;
     bool bold = false;
     report::Align align = report::Align::Left;
+    bool wrap = false;  // a text longer than the width goes on to further lines
 };
 struct CardImage {
     // "LOGO" (the settings row's logo), "FOTO" (the person's photo file) or "DOSYA:<name>"

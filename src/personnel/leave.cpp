@@ -105,13 +105,14 @@ report::ReportDocument listDocument(const std::vector<QSqlRecord>& rows, bool by
     l.titleLines = {QStringLiteral("PERSONEL İZİN LİSTESİ")};
     l.headerFields << HeaderField{QStringLiteral("Tarih : "), HeaderField::PrintDate, {}, 0, Align::Left}
                    << HeaderField{QStringLiteral("Sayfa :"), HeaderField::Page, {}, 0, Align::Right};
+    // The list heads both leave dates "Çıkış Tarihi": the first and the last day of the leave.
     l.columns << col(QStringLiteral("Sıra"), 10, ValueKind::RowNumber, Align::Right) << col(QStringLiteral("PerNo"), 16)
-              << col(QStringLiteral("Adı Soyadı"), 45) << col(QStringLiteral("İşlem Tarihi"), 20, ValueKind::Date, Align::Center)
-              << col(QStringLiteral("İzin Tipi"), 30) << col(QStringLiteral("Çıkış Tarihi"), 20, ValueKind::Date, Align::Center)
-              << col(QStringLiteral("Dönüş Tarihi"), 20, ValueKind::Date, Align::Center)
-              << col(QStringLiteral("Giriş Saati"), 16, ValueKind::Time, Align::Center)
-              << col(QStringLiteral("Çıkış Saati"), 16, ValueKind::Time, Align::Center) << col(QStringLiteral("İzin Adresi"), 55)
-              << col(QStringLiteral("İzin Tel"), 27);
+              << col(QStringLiteral("Adı Soyadı"), 40) << col(QStringLiteral("İşlem Tarihi"), 20, ValueKind::Date, Align::Center)
+              << col(QStringLiteral("İzin Tipi"), 25) << col(QStringLiteral("Çıkış Tarihi"), 20.5, ValueKind::Date, Align::Center)
+              << col(QStringLiteral("Çıkış Tarihi"), 20.5, ValueKind::Date, Align::Center)
+              << col(QStringLiteral("Giriş Saati"), 17.5, ValueKind::Time, Align::Center)
+              << col(QStringLiteral("Çıkış Saati"), 17.5, ValueKind::Time, Align::Center) << col(QStringLiteral("İzin Adresi"), 59.5)
+              << col(QStringLiteral("İzin Tel"), 25);
     if (byType) {
         l.grouped = true;
         l.group.fields = {{QStringLiteral("İzin Tipi : "), 0, 0, ValueKind::Text}};

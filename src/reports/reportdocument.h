@@ -192,6 +192,10 @@ struct RecordLayout {
     double copyHeight = 0;     // 0: the page's printable height divided by copies
 };
 
+// The narrow face of the report font, for lists with many columns across the page: the same
+// letters about a tenth narrower.
+inline const QString kNarrowFontFamily = QStringLiteral("DejaVu Sans Condensed");
+
 struct ReportLayout {
     QStringList titleLines;            // centred under the company title
     bool showCompanyTitle = true;      // prints ReportDocument::companyTitle above them
@@ -209,7 +213,7 @@ struct ReportLayout {
     bool landscape = false;            // turns a portrait page size on its side
     QSizeF pageSize{210, 297};         // millimetres (A4); an ID card gives {85.6, 54}
     double margin = 10;                // millimetres on every side
-    QString fontFamily = QStringLiteral("DejaVu Sans");
+    QString fontFamily = QStringLiteral("DejaVu Sans");   // or kNarrowFontFamily
     double fontSize = 8;               // points, body rows
     bool gridLines = true;
     bool isRecord = false;             // record pages instead of a list

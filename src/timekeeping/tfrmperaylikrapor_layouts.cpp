@@ -39,13 +39,13 @@ QList<ColumnSpec> dayColumns(bool nameInsteadOfEnrol = false)
     if (nameInsteadOfEnrol) c << field(makeColumn(QStringLiteral("Personel Ad Soyad"), 36), "PERADSOYAD");
     else
         c << field(makeColumn(QStringLiteral("Kart No"), 11, ValueKind::Integer, {}, Align::Right), "PERPARMAKIZINO")
-          << field(makeColumn(QStringLiteral("Adı Soyadı"), 28), "PERADSOYAD");
-    c << field(makeColumn(QStringLiteral("İşlem"), 15, ValueKind::Date, QStringLiteral("Tarihi"), Align::Center), "TARIH")
+          << field(makeColumn(QStringLiteral("Adı Soyadı"), 31), "PERADSOYAD");
+    c << field(makeColumn(QStringLiteral("İşlem"), 14, ValueKind::Date, QStringLiteral("Tarihi"), Align::Center), "TARIH")
       << field(makeColumn(QStringLiteral("Giriş"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center), "GIRISSAATI")
       << field(makeColumn(QStringLiteral("Çıkış"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center), "CIKISSAATI")
-      << ColumnSpec{makeColumn(QStringLiteral("VARDİYA ADI"), 28), [](const QSqlRecord& r) { return QVariant(dailylayouts::shiftText(r)); }}
-      << field(makeColumn(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT")), "CSAAT")
-      << field(makeColumn(QStringLiteral("GÜN DÖNÜM"), 18, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center), "GDONUM");
+      << ColumnSpec{makeColumn(QStringLiteral("VARDİYA ADI"), 33), [](const QSqlRecord& r) { return QVariant(dailylayouts::shiftText(r)); }}
+      << field(makeColumn(QStringLiteral("ÇALIŞTIĞI"), 16, ValueKind::Text, QStringLiteral("SAAT")), "CSAAT")
+      << field(makeColumn(QStringLiteral("GÜN DÖNÜM"), 16.5, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center), "GDONUM");
     return c;
 }
 
@@ -72,12 +72,23 @@ QList<ColumnSpec> payColumns(bool withGrandTotal)
     return c;
 }
 
-ColumnSpec duration(const QString& h, const char* column) { return field(makeColumn(h, 17, ValueKind::Text, QStringLiteral("(dk)")), column); }
+ColumnSpec duration(const QString& h, const char* column, double w = 14.5)
+{
+    return field(makeColumn(h, w, ValueKind::Text, QStringLiteral("(dk)")), column);
+}
 ColumnSpec tolerance(const QString& h, const char* column)
 {
-    return field(makeColumn(h, 15, ValueKind::Time, QStringLiteral("TOLÖRANS"), Align::Center), column);
+    return field(makeColumn(h, 18, ValueKind::Time, QStringLiteral("TOLÖRANS"), Align::Center), column);
 }
 ColumnSpec minutesColumn() { return field(makeColumn(QStringLiteral("SÜRE"), 12, ValueKind::Integer, QStringLiteral("(dk)"), Align::Right), "FARK"); }
+// The sum of the worked minutes (FARK), printed with " dk".
+Total minutesTotal(int column)
+{
+    Total t{Total::Sum, column};
+    t.suffix = QStringLiteral(" dk");
+    return t;
+}
+// "İzinli - " and the leave type's name the longest.
 ColumnSpec status() { return field(makeColumn(QStringLiteral("DURUMU"), 24), "DURUM"); }
 
 int indexOf(const QList<ColumnSpec>& c, const QString& heading, const QString& heading2 = {})
@@ -116,7 +127,7 @@ KindSpec specOf(int kind)
             return QVariantList{recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PERADSOYAD"), recordValue(r, "DEPARTMAN"),
                                 recordValue(r, "GRUBU"),          recordValue(r, "SERVISI"),    recordValue(r, "KURUM")};
         };
-        k.groupTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
+        k.groupTotals = {minutesTotal(int(k.columns.size()) - 1)};
         k.groupCaption = QStringLiteral("Toplam :");
         break;
     case 2:
@@ -133,16 +144,16 @@ KindSpec specOf(int kind)
         if (kind == 4)
             k.columns << duration(QStringLiteral("MESAİ"), "MESAIDK")
                       << tolerance(QStringLiteral("MESAİ KALMA"), "MESAIKALMATOLERANS");
-        k.columns << field(makeColumn(QStringLiteral("T.MESAİ"), 12, ValueKind::Text, QStringLiteral("(dk)")), "TMESAIDK");
+        k.columns << field(makeColumn(QStringLiteral("T.MESAİ"), 12.5, ValueKind::Text, QStringLiteral("(dk)")), "TMESAIDK");
         k.personCount = kind != 2;
         break;
     }
     case 5:
         k.columns = dayColumns();
-        k.columns << status() << field(makeColumn(QStringLiteral("Çalışma Saati"), 16), "CSAAT")
-                  << duration(QStringLiteral("ERKEN ÇIKMA"), "ERKENDK") << duration(QStringLiteral("GEÇ KALMA"), "GECDK")
-                  << duration(QStringLiteral("MESAİ KALMA"), "MESAIDK")
-                  << field(makeColumn(QStringLiteral("T.MESAİ"), 12, ValueKind::Text, QStringLiteral("(dk)")), "TMESAIDK");
+        k.columns << status() << field(makeColumn(QStringLiteral("Çalışma Saati"), 18), "CSAAT")
+                  << duration(QStringLiteral("ERKEN ÇIKMA"), "ERKENDK", 18) << duration(QStringLiteral("GEÇ KALMA"), "GECDK", 16)
+                  << duration(QStringLiteral("MESAİ KALMA"), "MESAIDK", 18)
+                  << field(makeColumn(QStringLiteral("T.MESAİ"), 12.5, ValueKind::Text, QStringLiteral("(dk)")), "TMESAIDK");
         k.personCount = true;
         break;
     case 8:
@@ -167,14 +178,14 @@ KindSpec specOf(int kind)
             k.groupFields = {{QStringLiteral("Tarih : "), 0, 0, ValueKind::Date}};
             k.groupValues = [](const QSqlRecord& r) { return QVariantList{recordValue(r, "TARIH")}; };
         }
-        k.groupTotals = {Total{Total::Sum, int(k.columns.size()) - 2}, Total{Total::Sum, int(k.columns.size()) - 1}};
+        k.groupTotals = {Total{Total::Sum, int(k.columns.size()) - 2}, minutesTotal(int(k.columns.size()) - 1)};
         k.groupCaption = QStringLiteral("Toplam :");
         k.summaryTotals = k.groupTotals;
         break;
     case 11:
         k.columns = dayColumns();
         k.columns << fixedText(makeColumn(QStringLiteral("DURUMU"), 24), QStringLiteral("Tam Gün Gelmedi")) << minutesColumn();
-        k.summaryTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
+        k.summaryTotals = {minutesTotal(int(k.columns.size()) - 1)};
         break;
     case 12:
         k.columns = dayColumns();
@@ -183,12 +194,12 @@ KindSpec specOf(int kind)
         k.grouping = Grouping::Date;
         k.groupFields = {{QStringLiteral("Tarih : "), 0, 0, ValueKind::Date}};
         k.groupValues = [](const QSqlRecord& r) { return QVariantList{recordValue(r, "TARIH")}; };
-        k.summaryTotals = {Total{Total::Sum, int(k.columns.size()) - 1}};
+        k.summaryTotals = {minutesTotal(int(k.columns.size()) - 1)};
         break;
     case 13:
         k.columns = dayColumns();
         k.columns << money(QStringLiteral("VARDİYA"), QStringLiteral("MAAŞ"), "VARDIYAMAAS", 20) << minutesColumn();
-        k.summaryTotals = {Total{Total::Sum, int(k.columns.size()) - 1}, Total{Total::Sum, int(k.columns.size()) - 2}};
+        k.summaryTotals = {minutesTotal(int(k.columns.size()) - 1), Total{Total::Sum, int(k.columns.size()) - 2}};
         break;
     case 14:
     default:
@@ -200,7 +211,7 @@ KindSpec specOf(int kind)
         k.groupFields = {{QStringLiteral("Parmak İzi No : "), 0, 0, ValueKind::Integer}, {QStringLiteral("Personel Ad Soyad : "), 0, 1}};
         k.groupValues = [](const QSqlRecord& r) { return QVariantList{recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PERADSOYAD")}; };
         k.groupTotals = {Total{Total::Sum, indexOf(k.columns, QStringLiteral("VARDİYA"), QStringLiteral("ÜCRETİ"))},
-                         Total{Total::Sum, int(k.columns.size()) - 1}};
+                         minutesTotal(int(k.columns.size()) - 1)};
         k.groupCaption = QStringLiteral("Toplam : ");
         break;
     }
@@ -211,6 +222,7 @@ ReportLayout baseLayout()
 {
     ReportLayout l;
     l.landscape = true;
+    l.fontFamily = kNarrowFontFamily;
     l.fontSize = 6.5;
     l.headerFields << HeaderField{QStringLiteral("Tarih : "), HeaderField::Value, QStringLiteral("DONEM"), 0, Align::Left}
                    << HeaderField{QStringLiteral("Sayfa :"), HeaderField::Page, {}, 0, Align::Right};
@@ -281,6 +293,45 @@ ReportDocument chartDocument(const std::vector<QSqlRecord>& rows)
     return doc;
 }
 
+// Kind 6: the movements of the range under a line per person; an entry row fills the entry
+// date and time, an exit row the exit date and time.
+ReportDocument movementsDocument(const std::vector<QSqlRecord>& rows)
+{
+    ReportLayout l = baseLayout();
+    l.fontSize = 7;
+    auto time = [](const QString& h) {
+        Column c = makeColumn(h, 18, ValueKind::Time, {}, Align::Center);
+        c.pattern = QStringLiteral("hh:mm:ss");
+        return c;
+    };
+    l.columns << makeColumn(QStringLiteral("İşlem Tarihi"), 21, ValueKind::Date, {}, Align::Center)
+              << makeColumn(QStringLiteral("İşlem Tipi"), 17) << makeColumn(QStringLiteral("Giriş Tarihi"), 21, ValueKind::Date, {}, Align::Center)
+              << time(QStringLiteral("Giriş Saati")) << makeColumn(QStringLiteral("Çıkış Tarihi"), 21, ValueKind::Date, {}, Align::Center)
+              << time(QStringLiteral("Çıkış Saati")) << makeColumn(QStringLiteral("Cihaz Adı"), 44) << makeColumn(QStringLiteral("Durumu"), 60)
+              << makeColumn(QStringLiteral("Vardiya Adı"), 56);
+    l.grouped = true;
+    l.group.gridColumns = 4;
+    l.group.fields = {{QStringLiteral("Parmak İzi No : "), 0, 0, ValueKind::Integer}, {QStringLiteral("Adı Soyadı : "), 0, 1},
+                      {QStringLiteral("Departmanı : "), 0, 2},    {QStringLiteral("Bölümü : "), 0, 3},
+                      {QStringLiteral("Grubu : "), 1, 0},         {QStringLiteral("Servisi : "), 1, 1},
+                      {QStringLiteral("Cep Tel : "), 1, 2},       {QStringLiteral("Tel : "), 1, 3}};
+    ReportDocument doc(l);
+    QVariant current;
+    for (const QSqlRecord& r : rows) {
+        if (doc.groups().empty() || current != recordValue(r, "PARMAKIZINO")) {
+            current = recordValue(r, "PARMAKIZINO");
+            doc.beginGroup({current, recordValue(r, "ADI").toString() + QLatin1Char(' ') + recordValue(r, "SOYADI").toString(),
+                            recordValue(r, "DEPARTMAN"), recordValue(r, "BOLUM"), recordValue(r, "GRUBU"), recordValue(r, "SERVISI"),
+                            recordValue(r, "CEPTEL"), recordValue(r, "EVTEL")});
+        }
+        doc.addRow({recordValue(r, "TARIH"), recordValue(r, "ISLEMTIPI"), recordValue(r, "GIRISTARIHI"), recordValue(r, "GIRISSAATI"),
+                    recordValue(r, "CIKISTARIHI"), recordValue(r, "CIKISSAATI"), recordValue(r, "CIHAZ"), recordValue(r, "DURUM"),
+                    recordValue(r, "PERSICIL")});
+    }
+    doc.summaryLines << QStringLiteral("Hareket Sayısı : %1").arg(rows.size());
+    return doc;
+}
+
 } // namespace
 
 QStringList titleLines(int kind)
@@ -309,7 +360,7 @@ ReportDocument build(int kind, const std::vector<QSqlRecord>& rows, const QDate&
 {
     ReportDocument doc;
     if (usesChart(kind)) doc = chartDocument(rows);
-    else if (usesMovements(kind)) doc = dailylayouts::build(6, rows, first, companyTitle);
+    else if (usesMovements(kind)) doc = movementsDocument(rows);
     else doc = rowsDocument(kind, rows);
     dailylayouts::setTitles(doc, titleLines(kind), companyTitle);
     // The period text: the first date, " - ", the last date.

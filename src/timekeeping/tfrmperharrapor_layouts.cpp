@@ -105,81 +105,106 @@ QString minutesTotal(const std::vector<QSqlRecord>& rows)
     return QStringLiteral("Toplam : %1 dk").arg(sumOf(rows, "FARK"));
 }
 
-ReportDocument dayDocument(int kind, const std::vector<QSqlRecord>& rows, Layout layout)
+// The columns of the day layout and its variants (lunch, device, pay).
+struct DayColumns {
+    bool lunch, device, pay;
+    bool figures() const { return !lunch && !pay; }      // lateness, early leaving, overtime
+    bool allowances() const { return !lunch; }           // tolerance and break
+};
+
+DayColumns dayColumnsOf(Layout layout) { return {layout == Layout::Lunch, layout == Layout::Device, layout == Layout::Pay}; }
+
+ReportLayout dayLayout(int kind, Layout layout)
 {
+    const DayColumns d = dayColumnsOf(layout);
     ReportLayout l;
     l.landscape = true;
-    l.fontSize = 6.5;
-    l.margin = 6;
-    const bool lunch = layout == Layout::Lunch, device = layout == Layout::Device, pay = layout == Layout::Pay;
-    addHeader(l, !pay);
+    // Up to eighteen columns across the page: the narrow face, a little smaller than usual.
+    l.fontFamily = kNarrowFontFamily;
+    l.fontSize = 6.3;
+    l.margin = 5;
+    addHeader(l, !d.pay);
     l.columns << makeColumn(QStringLiteral("Sıra"), 7, ValueKind::RowNumber, {}, Align::Right)
-              << makeColumn(device ? QStringLiteral("P/K.No") : QStringLiteral("Kart No"), 11, ValueKind::Integer, {}, Align::Right)
-              << makeColumn(QStringLiteral("Adı Soyadı"), 30)
-              << makeColumn(QStringLiteral("İşlem"), 15, ValueKind::Date, QStringLiteral("Tarihi"), Align::Center)
+              << makeColumn(d.device ? QStringLiteral("P/K.No") : QStringLiteral("Kart No"), 10.5, ValueKind::Integer, {}, Align::Right)
+              << makeColumn(QStringLiteral("Adı Soyadı"), 29.5)
+              << makeColumn(QStringLiteral("İşlem"), 13.5, ValueKind::Date, QStringLiteral("Tarihi"), Align::Center)
               << makeColumn(QStringLiteral("Giriş"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center)
               << makeColumn(QStringLiteral("Çıkış"), 10, ValueKind::Time, QStringLiteral("Saati"), Align::Center)
-              << makeColumn(QStringLiteral("DURUMU"), 18);
-    if (kind == 1) l.columns << makeColumn(QStringLiteral("İşlem"), 12);
-    if (device) l.columns << makeColumn(QStringLiteral("Pers.No"), 13);
-    if (!device) l.columns << makeColumn(QStringLiteral("Kurumu"), 16);
-    if (!device && !lunch) l.columns << makeColumn(QStringLiteral("Departmanı"), 18);
-    if (lunch) l.columns << makeColumn(QStringLiteral("Grubu"), 16);
-    l.columns << makeColumn(QStringLiteral("VARDİYA ADI"), 28) << makeColumn(QStringLiteral("ÇALIŞTIĞI"), 17, ValueKind::Text, QStringLiteral("SAAT"))
-              << makeColumn(QStringLiteral("GÜN DÖNÜM"), 18, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center);
-    const bool figures = !lunch && !pay;
-    if (figures)
-        l.columns << makeColumn(QStringLiteral("GEÇ"), 17, ValueKind::Text, QStringLiteral("(dk)"))
-                  << makeColumn(QStringLiteral("ERKEN"), 17, ValueKind::Text, QStringLiteral("(dk)"))
-                  << makeColumn(QStringLiteral("MESAİ"), 17, ValueKind::Text, QStringLiteral("(dk)"))
-                  << makeColumn(QStringLiteral("Toplam"), 12, ValueKind::Integer, QStringLiteral("Tol. (dk)"), Align::Right)
-                  << makeColumn(QStringLiteral("Toplam"), 12, ValueKind::Integer, QStringLiteral("Mola (dk)"), Align::Right);
+              // A leave type's name, or the kind's fixed text ("Tam Gün Gelmedi" the longest).
+              << makeColumn(QStringLiteral("DURUMU"), kind == 11 ? 20 : 16.5);
+    if (kind == 1) l.columns << makeColumn(QStringLiteral("İşlem"), 11);
+    if (d.device) l.columns << makeColumn(QStringLiteral("Pers.No"), 10.5);
+    if (!d.device) l.columns << makeColumn(QStringLiteral("Kurumu"), 16.5);
+    if (!d.device && !d.lunch) l.columns << makeColumn(QStringLiteral("Departmanı"), 21);
+    if (d.lunch) l.columns << makeColumn(QStringLiteral("Grubu"), 22.5);
+    l.columns << makeColumn(QStringLiteral("VARDİYA ADI"), 32) << makeColumn(QStringLiteral("ÇALIŞTIĞI"), 15.5, ValueKind::Text, QStringLiteral("SAAT"))
+              << makeColumn(QStringLiteral("GÜN DÖNÜM"), 16, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center);
+    if (d.figures())
+        l.columns << makeColumn(QStringLiteral("GEÇ"), 14.5, ValueKind::Text, QStringLiteral("(dk)"))
+                  << makeColumn(QStringLiteral("ERKEN"), 14.5, ValueKind::Text, QStringLiteral("(dk)"))
+                  << makeColumn(QStringLiteral("MESAİ"), 14.5, ValueKind::Text, QStringLiteral("(dk)"));
+    if (d.allowances())
+        l.columns << makeColumn(QStringLiteral("Toplam"), 17, ValueKind::Integer, QStringLiteral("Tolerans (dk)"), Align::Right)
+                  << makeColumn(QStringLiteral("Toplam"), 12.5, ValueKind::Integer, QStringLiteral("Mola (dk)"), Align::Right);
     int lunchFirst = -1;
-    if (lunch) {
+    if (d.lunch) {
         lunchFirst = int(l.columns.size());
-        l.columns << makeColumn(QStringLiteral("Giriş Saati"), 12, ValueKind::Time, {}, Align::Center)
-                  << makeColumn(QStringLiteral("Çıkış Saati"), 12, ValueKind::Time, {}, Align::Center);
+        l.columns << makeColumn(QStringLiteral("Giriş Saati"), 13.5, ValueKind::Time, {}, Align::Center)
+                  << makeColumn(QStringLiteral("Çıkış Saati"), 13.5, ValueKind::Time, {}, Align::Center);
     }
     int deviceFirst = -1;
-    if (device) {
+    if (d.device) {
         deviceFirst = int(l.columns.size());
-        l.columns << makeColumn(QStringLiteral("Giriş Cihazı"), 22) << makeColumn(QStringLiteral("Çıkış Cihazı"), 22);
+        l.columns << makeColumn(QStringLiteral("Giriş Cihazı"), 21.5) << makeColumn(QStringLiteral("Çıkış Cihazı"), 21.5);
     }
-    if (pay) l.columns << makeColumn(QStringLiteral("Vardiya Maaşı"), 18, ValueKind::Money, {}, Align::Right);
+    if (d.pay) l.columns << makeColumn(QStringLiteral("Vardiya Maaşı"), 18, ValueKind::Money, {}, Align::Right);
     l.bands << Band{QStringLiteral("PERSONEL GENEL BİLGİLERİ"), 1, 6, 0};
-    if (lunch) l.bands << Band{QStringLiteral("ÖĞLE MOLASI"), lunchFirst, lunchFirst + 1, 0};
-    if (device) l.bands << Band{QStringLiteral("CİHAZ BİLGİLERİ"), deviceFirst, deviceFirst + 1, 0};
+    if (d.lunch) l.bands << Band{QStringLiteral("ÖĞLE MOLASI"), lunchFirst, lunchFirst + 1, 0};
+    if (d.device) l.bands << Band{QStringLiteral("CİHAZ BİLGİLERİ"), deviceFirst, deviceFirst + 1, 0};
+    return l;
+}
 
-    ReportDocument doc(l);
+// One line of the day layout, in the order of dayLayout()'s columns.
+QVariantList dayRow(int kind, Layout layout, const QSqlRecord& r)
+{
+    const DayColumns d = dayColumnsOf(layout);
     const QString fixed = fixedStatus(kind);
-    for (const QSqlRecord& r : rows) {
-        QVariantList row{QVariant(), recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PERADSOYAD"), recordValue(r, "TARIH"), recordValue(r, "GIRISSAATI"),
-                         recordValue(r, "CIKISSAATI"), fixed.isEmpty() ? recordValue(r, "DURUM") : QVariant(fixed)};
-        if (kind == 1) row << recordValue(r, "ISLEM");
-        if (device) row << recordValue(r, "PERSONELNO");
-        if (!device) row << recordValue(r, "KURUM");
-        if (!device && !lunch) row << recordValue(r, "DEPARTMAN");
-        if (lunch) row << recordValue(r, "GRUBU");
-        row << shiftText(r) << recordValue(r, "CSAAT") << recordValue(r, "GDONUM");
-        if (figures)
-            row << recordValue(r, "GECDK") << recordValue(r, "ERKENDK") << recordValue(r, "MESAIDK") << minutesOf(r, "TOLERANS") << minutesOf(r, "MOLA");
-        if (lunch) row << recordValue(r, "OGLEGIRIS") << recordValue(r, "OGLECIKIS");
-        if (device) row << recordValue(r, "GIRISCIHAZI") << recordValue(r, "CIKISCIHAZI");
-        if (pay) row << recordValue(r, "VARDIYAMAAS");
-        doc.addRow(row);
-    }
+    QVariantList row{QVariant(), recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PERADSOYAD"), recordValue(r, "TARIH"), recordValue(r, "GIRISSAATI"),
+                     recordValue(r, "CIKISSAATI"), fixed.isEmpty() ? recordValue(r, "DURUM") : QVariant(fixed)};
+    if (kind == 1) row << recordValue(r, "ISLEM");
+    if (d.device) row << recordValue(r, "PERSONELNO");
+    if (!d.device) row << recordValue(r, "KURUM");
+    if (!d.device && !d.lunch) row << recordValue(r, "DEPARTMAN");
+    if (d.lunch) row << recordValue(r, "GRUBU");
+    row << shiftText(r) << recordValue(r, "CSAAT") << recordValue(r, "GDONUM");
+    if (d.figures()) row << recordValue(r, "GECDK") << recordValue(r, "ERKENDK") << recordValue(r, "MESAIDK");
+    if (d.allowances()) row << minutesOf(r, "TOLERANS") << minutesOf(r, "MOLA");
+    if (d.lunch) row << recordValue(r, "OGLEGIRIS") << recordValue(r, "OGLECIKIS");
+    if (d.device) row << recordValue(r, "GIRISCIHAZI") << recordValue(r, "CIKISCIHAZI");
+    if (d.pay) row << recordValue(r, "VARDIYAMAAS");
+    return row;
+}
+
+void addDayFooter(ReportDocument& doc, const std::vector<QSqlRecord>& rows, bool pay)
+{
     doc.summaryLines << personCount(rows.size()) << minutesTotal(rows);
     if (pay)
         doc.summaryLines << QStringLiteral("Toplam Vardiya Maaşı : %1")
                                 .arg(formatValue(moneySumOf(rows, "VARDIYAMAAS"), ValueKind::Money));
+}
+
+ReportDocument dayDocument(int kind, const std::vector<QSqlRecord>& rows, Layout layout)
+{
+    ReportDocument doc(dayLayout(kind, layout));
+    for (const QSqlRecord& r : rows) doc.addRow(dayRow(kind, layout, r));
+    addDayFooter(doc, rows, layout == Layout::Pay);
     return doc;
 }
 
 // Kind 16: the pay layout grouped by person.
 ReportDocument payByPersonDocument(const std::vector<QSqlRecord>& rows)
 {
-    ReportDocument flat = dayDocument(15, {}, Layout::Pay);
-    ReportLayout l = flat.layout;
+    ReportLayout l = dayLayout(16, Layout::Pay);
     l.grouped = true;
     l.group.fields = {{QStringLiteral("Parmak İzi / Kart No : "), 0, 0, ValueKind::Integer},
                       {QStringLiteral("Personel Ad Soyad : "), 0, 1, ValueKind::Text}};
@@ -193,13 +218,9 @@ ReportDocument payByPersonDocument(const std::vector<QSqlRecord>& rows)
             current = recordValue(r, "PERSIRA");
             doc.beginGroup({recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PERADSOYAD")});
         }
-        doc.addRow({QVariant(), recordValue(r, "PERPARMAKIZINO"), recordValue(r, "PERADSOYAD"), recordValue(r, "TARIH"), recordValue(r, "GIRISSAATI"),
-                    recordValue(r, "CIKISSAATI"), recordValue(r, "DURUM"), recordValue(r, "KURUM"), recordValue(r, "DEPARTMAN"), shiftText(r), recordValue(r, "CSAAT"),
-                    recordValue(r, "GDONUM"), recordValue(r, "VARDIYAMAAS")});
+        doc.addRow(dayRow(16, Layout::Pay, r));
     }
-    doc.summaryLines << personCount(rows.size()) << minutesTotal(rows)
-                     << QStringLiteral("Toplam Vardiya Maaşı : %1")
-                            .arg(formatValue(moneySumOf(rows, "VARDIYAMAAS"), ValueKind::Money));
+    addDayFooter(doc, rows, true);
     return doc;
 }
 
@@ -207,16 +228,17 @@ ReportDocument lastMovementDocument(const std::vector<QSqlRecord>& rows)
 {
     ReportLayout l;
     l.landscape = true;
+    l.fontFamily = kNarrowFontFamily;
     l.fontSize = 7;
     addHeader(l, true);
-    l.columns << makeColumn(QStringLiteral("Sıra"), 9, ValueKind::RowNumber, {}, Align::Right)
-              << makeColumn(QStringLiteral("Kart No"), 13, ValueKind::Integer, {}, Align::Right)
-              << makeColumn(QStringLiteral("Adı Soyadı"), 38) << makeColumn(QStringLiteral("İşlem Tarihi"), 20, ValueKind::Date, {}, Align::Center)
-              << makeColumn(QStringLiteral("Son Giriş"), 17, ValueKind::Time, QStringLiteral("Saati"), Align::Center)
-              << makeColumn(QStringLiteral("Son Çıkış"), 17, ValueKind::Time, QStringLiteral("Saati"), Align::Center)
-              << makeColumn(QStringLiteral("DURUMU"), 17) << makeColumn(QStringLiteral("Kurumu"), 22) << makeColumn(QStringLiteral("Departmanı"), 22)
-              << makeColumn(QStringLiteral("Bölümü"), 22) << makeColumn(QStringLiteral("Grubu"), 22) << makeColumn(QStringLiteral("VARDİYA ADI"), 34)
-              << makeColumn(QStringLiteral("GÜN DÖNÜM"), 15, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center);
+    l.columns << makeColumn(QStringLiteral("Sıra"), 8, ValueKind::RowNumber, {}, Align::Right)
+              << makeColumn(QStringLiteral("Kart No"), 12, ValueKind::Integer, {}, Align::Right)
+              << makeColumn(QStringLiteral("Adı Soyadı"), 34) << makeColumn(QStringLiteral("İşlem"), 16, ValueKind::Date, QStringLiteral("Tarihi"), Align::Center)
+              << makeColumn(QStringLiteral("Son Giriş"), 15, ValueKind::Time, QStringLiteral("Saati"), Align::Center)
+              << makeColumn(QStringLiteral("Son Çıkış"), 15, ValueKind::Time, QStringLiteral("Saati"), Align::Center)
+              << makeColumn(QStringLiteral("DURUMU"), 13) << makeColumn(QStringLiteral("Kurumu"), 19) << makeColumn(QStringLiteral("Departmanı"), 24)
+              << makeColumn(QStringLiteral("Bölümü"), 22) << makeColumn(QStringLiteral("Grubu"), 23) << makeColumn(QStringLiteral("VARDİYA ADI"), 36)
+              << makeColumn(QStringLiteral("GÜN DÖNÜM"), 18, ValueKind::Time, QStringLiteral("SAATİ"), Align::Center);
     l.bands << Band{QStringLiteral("SON HAREKETİ"), 4, 6, 0};
     ReportDocument doc(l);
     for (const QSqlRecord& r : rows)
@@ -243,8 +265,8 @@ ReportDocument movementByPersonDocument(const std::vector<QSqlRecord>& rows)
     l.fontSize = 7.5;
     addHeader(l, false);
     l.columns << makeColumn(QStringLiteral("Sıra"), 10, ValueKind::RowNumber, {}, Align::Right) << makeColumn(QStringLiteral("Cihaz Adı"), 32)
-              << makeColumn(QStringLiteral("İşlem Tarihi"), 22, ValueKind::Date, {}, Align::Center) << makeColumn(QStringLiteral("Kapı Adı"), 26)
-              << makeColumn(QStringLiteral("Durumu"), 52) << makeColumn(QStringLiteral("İşlem Tipi"), 22)
+              << makeColumn(QStringLiteral("İşlem Tarihi"), 22, ValueKind::Date, {}, Align::Center) << makeColumn(QStringLiteral("Kapı Adı"), 27)
+              << makeColumn(QStringLiteral("Durumu"), 51) << makeColumn(QStringLiteral("İşlem Tipi"), 22)
               << makeColumn(QStringLiteral("İşlem Saati"), 22, ValueKind::Time, {}, Align::Center);
     l.columns[6].pattern = QStringLiteral("hh:mm:ss");
     l.grouped = true;

@@ -1,6 +1,9 @@
 #include "data/paths.h"
 #include "data/tdm.h"
+#include "layoutsamples.h"
 #include "personnel/idcards.h"
+#include "reportfit.h"
+#include "reports/reportrenderer.h"
 #include "testdatabase.h"
 
 #include <QDir>
@@ -83,4 +86,26 @@ TEST_F(IdCardsTest, MissingLayoutFileIsWrittenAndABrokenOneIsRefused)
     QString error;
     EXPECT_FALSE(idcards::loadLayout(false, l, &error));
     EXPECT_TRUE(error.contains("PERKIM.frf"));
+}
+
+TEST_F(IdCardsTest, CardsPrintTheirLabelsAndTheFullCompanyTitleWhole)
+{
+    QImage photo(240, 300, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    for (bool visitor : {false, true}) {
+        SCOPED_TRACE(visitor);
+        const auto layout = idcards::defaultLayout(visitor);
+        const auto doc = idcards::buildDocument(layout, layout_samples::cardRow(), {{"UNVANI", layout_samples::kCompanyTitle}}, QImage(),
+                                                photo, root());
+        QStringList labels;
+        for (const report::RecordText& t : doc.layout.record.texts)
+            if (t.field < 0 && !t.text.isEmpty()) labels << t.text;
+        const QStringList want = visitor ? QStringList{"ZİYARETÇİ"}
+                                         : QStringList{"Tc Kimlik No", "Adı", "Soyadı", "Kurumu", "Departman", "Bölüm"};
+        EXPECT_EQ(labels, want);
+        const report::ReportRenderer r(doc);
+        ASSERT_EQ(r.pageCount(), 1);
+        const auto cuts = testing_support::cutTexts(r);
+        EXPECT_TRUE(cuts.empty()) << testing_support::describeCuts(cuts);
+    }
 }

@@ -5,15 +5,22 @@
 
 #include "data/config.h"
 #include "data/paths.h"
+#include "gridfit.h"
+#include "layoutsamples.h"
+#include "reportfit.h"
+#include "reports/reportrenderer.h"
 #include "testdatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -341,4 +348,47 @@ TEST_F(LeaveTest, DefaultTypesTakeNumbersOneToSixAndARowDroppedUnsavedTakesNone)
     editor.saveRecord();
     EXPECT_EQ(storedNumbers(), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(dm->scalar("SELECT TATILADI FROM TATIL WHERE SIRA = 7").toString(), "EVLİLİK İZNİ");
+}
+
+TEST_F(LeaveTest, ListPrintsItsHeadingsWholeOverTheLongestValues)
+{
+    const QStringList want = {"Sıra",         "PerNo",        "Adı Soyadı",  "İşlem Tarihi", "İzin Tipi", "Çıkış Tarihi",
+                              "Çıkış Tarihi", "Giriş Saati", "Çıkış Saati", "İzin Adresi",  "İzin Tel"};
+    std::vector<QSqlRecord> rows;
+    for (int i = 1; i <= 3; ++i) rows.push_back(layout_samples::leaveRow(i));
+    for (bool byType : {false, true}) {
+        SCOPED_TRACE(byType);
+        const report::ReportDocument doc = leave::listDocument(rows, byType, layout_samples::kCompanyTitle);
+        QStringList headings;
+        for (int c = 0; c < doc.layout.columns.size(); ++c) headings << doc.columnTitle(c);
+        EXPECT_EQ(headings, want);
+        // The second "Çıkış Tarihi" is the last day of the leave.
+        EXPECT_EQ(doc.cellText(0, 0, 6), "18.03.2026");
+        EXPECT_LE(doc.layout.contentWidth(), doc.layout.paperSize().width() - 2 * doc.layout.margin);
+        const report::ReportRenderer r(doc);
+        const auto cuts = testing_support::cutTexts(r);
+        EXPECT_TRUE(cuts.empty()) << testing_support::describeCuts(cuts);
+    }
+}
+
+TEST_F(LeaveTest, LeaveGridShowsEveryHeadingAndValueWholeAtTheScreensSize)
+{
+    for (int i = 1; i <= 3; ++i) {
+        const QSqlRecord r = layout_samples::leaveRow(i);
+        dm->exec("INSERT INTO IZIN (SIRA, TARIHI, ISLEMAD, PERSONELSIRA, PERSONELNO, ADSOYAD, BASTAR, BITTAR, IZIN, IZINTEL, ACIKLAMA) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 {r.value("SIRA"), r.value("TARIHI"), r.value("ISLEMAD"), r.value("PERSONELSIRA"), r.value("PERSONELNO"), r.value("ADSOYAD"),
+                  r.value("BASTAR"), r.value("BITTAR"), r.value("IZIN"), r.value("IZINTEL"), r.value("ACIKLAMA")});
+    }
+    dm->commit();
+    Tfrmperizin screen;
+    screen.show();
+    QApplication::processEvents();
+    auto* view = screen.findChild<QTableView*>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(testing_support::headings(view->horizontalHeader()),
+              (QStringList{"Islem Tarihi", "Islem Adi", "Personel Ad Soyad", "Gidis Tarihi", "Dönüs Tarihi", "Izin Gerekçe",
+                           "Izin Telefonu", "Açiklama"}));
+    const QStringList cut = testing_support::cutHeadings(view->horizontalHeader()) + testing_support::cutCells(view);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
 }

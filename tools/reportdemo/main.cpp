@@ -1,14 +1,33 @@
 // Renders the sample report (and a receipt and an ID card) to PNG at 100 % and 200 % as the
 // preview shows them, to PDF and to every export format, into the folder given as argument.
+//   reportdemo --layouts DIR   the first page of every daily and monthly layout, both leave
+//                              lists and both ID cards over the longest values met in practice,
+//                              and the grids of the leave and users screens, as PNG files in DIR;
+//                              prints every text that is cut off
 #include "../../tests/reports/reportsample.h"
+#include "../../tests/support/gridfit.h"
+#include "../../tests/support/layoutsamples.h"
+#include "../../tests/support/reportfit.h"
+#include "data/config.h"
+#include "data/tdm.h"
+#include "personnel/idcards.h"
+#include "personnel/leave.h"
+#include "personnel/tfrmperizin.h"
 #include "reports/reportexport.h"
 #include "reports/reportrenderer.h"
 #include "reports/tfrpreviewform.h"
+#include "settings/tfrmpersonel.h"
+#include "timekeeping/tfrmperaylikrapor_layouts.h"
+#include "timekeeping/tfrmperharrapor_layouts.h"
 #include "programargs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -83,14 +102,113 @@ static void writeAll(const ReportDocument& doc, const QString& dir, const QStrin
     std::printf("%s: %d pages\n", qPrintable(name), form.renderer().pageCount());
 }
 
+// Saves the first page of doc as DIR/NAME.png at 200 dpi and prints what it cuts off; returns the
+// number of cut texts.
+static int writeFirstPage(const ReportDocument& doc, const QString& dir, const QString& name)
+{
+    const ReportRenderer r(doc);
+    if (r.pageCount() == 0) {
+        std::printf("%s: no page\n", qPrintable(name));
+        return 0;
+    }
+    const QString path = QStringLiteral("%1/%2.png").arg(dir, name);
+    r.pageImage(0, 200).save(path);
+    const auto cuts = testing_support::cutTexts(r);
+    std::printf("%s: %s\n", qPrintable(path), cuts.empty() ? "nothing cut" : "cut:");
+    if (!cuts.empty()) std::printf("%s\n", testing_support::describeCuts(cuts).c_str());
+    return int(cuts.size());
+}
+
+// Saves a screen's grid as DIR/NAME.png (and the whole screen as DIR/NAME-screen.png), as it
+// shows at the screen's size, and prints the headings and values it cuts off.
+static int writeGrid(QWidget& screen, QTableView* grid, const QString& dir, const QString& name)
+{
+    screen.show();
+    QApplication::processEvents();
+    const QString path = QStringLiteral("%1/%2.png").arg(dir, name);
+    grid->grab().save(path);
+    screen.grab().save(QStringLiteral("%1/%2-screen.png").arg(dir, name));
+    const QStringList cut = testing_support::cutHeadings(grid->horizontalHeader()) + testing_support::cutCells(grid);
+    std::printf("%s: %s\n", qPrintable(path), cut.isEmpty() ? "nothing cut" : qPrintable(QStringLiteral("cut:\n") + cut.join(QLatin1Char('\n'))));
+    screen.close();
+    return int(cut.size());
+}
+
+static int writeLayouts(const QString& dir)
+{
+    using namespace layout_samples;
+    QDir().mkpath(dir);
+    int cuts = 0;
+    for (int kind = 1; kind <= 16; ++kind)
+        cuts += writeFirstPage(dailylayouts::build(kind, dailyRows(dailylayouts::usesMovements(kind)), kDay, kCompanyTitle), dir,
+                               QStringLiteral("gunluk-%1").arg(kind, 2, 10, QLatin1Char('0')));
+    for (int kind = 1; kind <= 14; ++kind) {
+        const MonthlyRows what = monthlylayouts::usesChart(kind)       ? MonthlyRows::Chart
+                                 : monthlylayouts::usesMovements(kind) ? MonthlyRows::Movements
+                                                                       : MonthlyRows::Report;
+        cuts += writeFirstPage(monthlylayouts::build(kind, monthlyRows(what), kDay, kDay.addDays(30), kCompanyTitle), dir,
+                               QStringLiteral("aylik-%1").arg(kind, 2, 10, QLatin1Char('0')));
+    }
+    std::vector<QSqlRecord> leaves;
+    for (int i = 1; i <= 3; ++i) leaves.push_back(leaveRow(i));
+    cuts += writeFirstPage(leave::listDocument(leaves, false, kCompanyTitle), dir, QStringLiteral("izin-listesi"));
+    cuts += writeFirstPage(leave::listDocument(leaves, true, kCompanyTitle), dir, QStringLiteral("izin-tipine-gore"));
+    QImage photo(240, 300, QImage::Format_RGB32);
+    photo.fill(QColor(180, 200, 230));
+    for (bool visitor : {false, true})
+        cuts += writeFirstPage(idcards::buildDocument(idcards::defaultLayout(visitor), cardRow(), {{QStringLiteral("UNVANI"), kCompanyTitle}},
+                                                      QImage(), photo, dir),
+                               dir, visitor ? QStringLiteral("kimlik-ziyaretci") : QStringLiteral("kimlik-personel"));
+
+    // The two screens over a temporary database holding a few long rows.
+    QTemporaryDir tmp;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp.path() + "/config"));
+    Config::instance().set("paths/dataRoot", tmp.path() + "/ZavKIRU");
+    QDir().mkpath(tmp.path() + "/ZavKIRU");
+    Tdm data;
+    dm = &data;
+    try {
+        data.open(tmp.path() + "/ZavKIRU/TEMBARO.GDB");
+        for (const QSqlRecord& r : leaves)
+            dm->exec("INSERT INTO IZIN (SIRA, TARIHI, ISLEMAD, PERSONELSIRA, PERSONELNO, ADSOYAD, BASTAR, BITTAR, IZIN, IZINTEL, ACIKLAMA) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     {r.value("SIRA"), r.value("TARIHI"), r.value("ISLEMAD"), r.value("PERSONELSIRA"), r.value("PERSONELNO"),
+                      r.value("ADSOYAD"), r.value("BASTAR"), r.value("BITTAR"), r.value("IZIN"), r.value("IZINTEL"), r.value("ACIKLAMA")});
+        for (int i = 1; i <= 2; ++i)
+            dm->exec("INSERT INTO PERSONEL (SIRA, AD, SOYAD, TCKIMLIK, BABAAD, CEPTEL, EMAIL, OGDURUMU, UYRUGU, ISTIHDAM) "
+                     "VALUES (?, 'Mehmet Ali', 'Karaosmanoğlu', '12345678901', 'Hüseyin', 5321234567, 'mehmet.karaosmanoglu@velmora.com.tr', "
+                     "'ÜNİVERSİTE', 'T.C.', 'TAM ZAMANLI')",
+                     {i});
+        dm->commit();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    {
+        Tfrmperizin screen;
+        cuts += writeGrid(screen, screen.findChild<QTableView*>(), dir, QStringLiteral("izin-ekrani"));
+    }
+    {
+        Tfrmpersonel screen;
+        cuts += writeGrid(screen, screen.list(), dir, QStringLiteral("kullanici-ekrani"));
+    }
+    std::printf("%d texts cut\n", cuts);
+    return cuts == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
     ProgramArgs args(QStringLiteral("Renders the sample report, a receipt and an ID card to PNG at 100 % and 200 %, to PDF\n"
                                     "and to every export format."));
     args.flag(QStringLiteral("show"), QStringLiteral("Open the sample in the preview instead."))
+        .option(QStringLiteral("layouts"), QStringLiteral("DIR"),
+                QStringLiteral("Instead: the first page of every daily and monthly layout, the leave lists and the ID cards over\n"
+                               "the longest values met in practice, and the grids of the leave and users screens, as PNG files\n"
+                               "in DIR; prints every text that is cut off (exit status 1 when one is)."))
         .argument(QStringLiteral("folder"), QStringLiteral("Where the files go (default /tmp/reportdemo)."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    if (args.isSet(QStringLiteral("layouts"))) return writeLayouts(args.value(QStringLiteral("layouts")));
     if (args.isSet(QStringLiteral("show"))) {
         // The preview as a person sees it.
         ReportDocument sample = report_sample::overtimeReport(4, 23);
