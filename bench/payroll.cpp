@@ -1,7 +1,8 @@
 // Payroll benchmark: 1,000,000 movements in ISLEM, 2,000 cards with salaries, plans and (for
 // the first 1,000) weekly schedules; the monthly timesheet kinds 1 and 2 and the salary
 // statements 1 and 2 for 1,000 persons over 31 days, each to its filled table, beside one plain
-// SELECT of the same movements, with the statements each run ran.
+// SELECT of the same movements, with the statements each run ran: the fixed ones (reads and
+// the emptying) apart from the block inserts, whose number follows the rows.
 #include "programargs.h"
 #include "reportbenchdata.h"
 #include "timekeeping/payrollruns.h"
@@ -20,7 +21,8 @@ int main(int argc, char** argv)
         "Payroll benchmark: fills a fresh database with the cards (half of them with weekly schedules), their\n"
         "salaries, plans and the movements, then times the monthly timesheet (kinds 1 and 2) and the salary\n"
         "statements 1 and 2 over the scheduled half for the days, beside one plain SELECT of the same movements,\n"
-        "and prints the statements each run ran."));
+        "and prints the statements each run ran: the fixed ones (reads and the emptying of the table) apart\n"
+        "from the block inserts, which follow the rows."));
     args.size(QStringLiteral("cards"), QStringLiteral("cards, half of them scheduled"), 2000, 40);
     args.size(QStringLiteral("movements"), QStringLiteral("movements"), 1000000, 4000);
     args.size(QStringLiteral("days"), QStringLiteral("days of the range"), 31, 5);
@@ -73,7 +75,7 @@ int main(int argc, char** argv)
         {"statement 1", "PUANTAJHESAPLA", [&] { return payrollrun::runStatement(1, statement); }},
         {"statement 2", "PUANTAJHESAPLA", [&] { return payrollrun::runStatement(2, statement); }},
     };
-    bool slow = false;
+    bool slow = false, blocksOff = false;
     for (const Run& r : runs) {
         double best = 0;
         reportrun::RunResult result;
@@ -85,11 +87,20 @@ int main(int argc, char** argv)
             if (k == 0 || ms < best) best = ms;
         }
         const qint64 stored = dm->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(r.table))).toLongLong();
+        // The reads and the emptying are a fixed number of statements; the rows go in block
+        // inserts, one per rowsPerBlock rows, which is what grows with persons and days.
+        const int fixed = result.statements - result.blockWrites;
+        const int blocks = result.rowsPerBlock > 0 ? (result.rows + result.rowsPerBlock - 1) / result.rowsPerBlock : 0;
         std::printf("%-17s %d persons, %d days: %8.1f ms best of 3, %6d rows (%lld stored), %zu left out, "
-                    "%d statements, ratio to the SELECT %.1f\n",
-                    r.name, result.persons, days, best, result.rows, stored, result.skipped.size(), result.statements,
-                    best / selectMs);
+                    "ratio to the SELECT %.1f; statements: %d fixed (reads, emptying), %d block inserts of %d rows\n",
+                    r.name, result.persons, days, best, result.rows, stored, result.skipped.size(), best / selectMs, fixed,
+                    result.blockWrites, result.rowsPerBlock);
         if (best > 3000) slow = true;
+        if (result.blockWrites != blocks) blocksOff = true;
+    }
+    if (blocksOff) {
+        std::printf("a run wrote its rows in more block inserts than ceil(rows / rows per block)\n");
+        return 1;
     }
     if (slow) std::printf("at least one run took more than 3 s\n");
     return 0;

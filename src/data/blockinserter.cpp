@@ -7,7 +7,7 @@
 #include <algorithm>
 
 BlockInserter::BlockInserter(QString table, QList<ColumnType> columns, int rowsPerBlock)
-    : table_(std::move(table)), columns_(std::move(columns)), rowsPerBlock_(rowsPerBlock < 1 ? 1 : rowsPerBlock)
+    : table_(std::move(table)), columns_(std::move(columns)), rowsPerBlock_(std::clamp(rowsPerBlock, 1, kMaxRowsPerBlock))
 {
 }
 

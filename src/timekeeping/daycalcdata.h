@@ -63,6 +63,8 @@ struct RunResult {
     std::vector<SkippedPerson> skipped;  // persons left out
     QString refused;                     // set when the run did not start (bad input)
     int statements = 0;                  // statements run, where the run counts them
+    int blockWrites = 0;                 // of those, the block inserts: one per rowsPerBlock rows
+    int rowsPerBlock = 0;                // rows one block insert holds
     // "Hesaplanamayan personel:" with one line per person left out; empty when none.
     QString skippedText() const;
 };

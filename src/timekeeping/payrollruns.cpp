@@ -23,8 +23,10 @@ using reportrun::doubleOrNull;
 using reportrun::textOrNull;
 using reportrun::timeOrNull;
 
-// Parameters of one insert statement stay near 400, well inside the engine's message size.
-int rowsPerBlock(int columns) { return std::max(1, 400 / columns); }
+// About 2,000 parameters per block insert, at most 200 rows. Larger blocks save statements
+// (round trips to a server) but cost more to prepare, and the time per row is alike from
+// about 20 rows on; the engine takes at most 255 inserts in one statement.
+int rowsPerBlock(int columns) { return std::clamp(2000 / columns, 1, 200); }
 
 QVariant noInt() { return QVariant(QMetaType(QMetaType::Int)); }
 QVariant noText() { return QVariant(QMetaType(QMetaType::QString)); }
@@ -206,7 +208,9 @@ void report(const Progress& progress, size_t done, size_t all)
 void finish(BlockInserter& inserter, Counter& c, RunResult& r)
 {
     inserter.flush();
-    r.statements = c.n + inserter.statementsRun();
+    r.blockWrites = inserter.statementsRun();
+    r.rowsPerBlock = inserter.rowsPerBlock();
+    r.statements = c.n + r.blockWrites;
     inserter.reset();
     dm->commit();
 }
@@ -449,8 +453,8 @@ RunResult runStatement(int kind, const StatementOptions& o, const Progress& prog
         QHash<QPair<int, qint64>, QPair<QTime, QTime>> plans;
         QSqlQuery q = c.exec(QStringLiteral("SELECT P.KARTID, P.TARIH, G.GIRISSAATI, G.CIKISSAATI FROM PERSONELPUANTAJ P "
                                             "JOIN GUNLUKPUANTAJ G ON G.SIRA = P.PUANTAJNO WHERE P.TARIH BETWEEN ? AND ? "
-                                            "ORDER BY P.SIRA"),
-                             {o.first, o.last});
+                                            "AND P.KARTID BETWEEN ? AND ? ORDER BY P.SIRA"),
+                             {o.first, o.last, persons.lowest, persons.highest});
         while (q.next())
             if (persons.wanted.contains(q.value(0).toInt()))
                 plans.insert({q.value(0).toInt(), q.value(1).toDate().toJulianDay()}, {timeAt(q, 2), timeAt(q, 3)});

@@ -7,6 +7,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <functional>
+#include <optional>
+
 using namespace payrollrun;
 
 namespace {
@@ -340,5 +343,52 @@ TEST_F(PayrollRuns, StatementsTakeThePersonsOfTheFilterBoxes)
         o.filter.nameFrom = c.nameFrom;
         o.filter.nameTo = c.nameTo;
         EXPECT_EQ(runStatement(1, o).rows, c.rows);
+    }
+}
+
+// The runs read every person at once: the number of reads does not grow with the persons or
+// the days; only the block inserts do, one per full or last block of rows.
+TEST_F(PayrollRuns, TheReadsStayTheSameForOnePersonAndForManyAndTheRowsGoInBlocks)
+{
+    dm->exec("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 220) DO BEGIN "
+             "INSERT INTO KART (SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, ISLEM, AYLIKUCRET) "
+             "VALUES (:I, 100 + :I, 500 + :I, 'Ali', 'Kaya', 'NORMAL', 3000); "
+             "INSERT INTO MAASTABLOSU (MAASSIRA, KARTID, AY, AYLIKMAASUCRETI) VALUES (:I, :I, 'Nisan', 3000); "
+             "INSERT INTO PERSONELPUANTAJ (SIRA, KARTID, TARIH, PUANTAJNO) VALUES (:I, :I, '2024-04-01', 1); "
+             "I = I + 1; END END");
+    dm->exec("INSERT INTO GUNLUKPUANTAJ (SIRA, ADI, GIRISSAATI, CIKISSAATI) VALUES (1, 'GÜNDÜZ', '09:00', '18:00')");
+    weeklyschedule::buildWeeklySchedule(std::nullopt, weeklyschedule::defaultLines());
+    for (int sira : {1, 2, 220}) day(sira, kApril1, QTime(9, 0), QTime(18, 30));
+
+    struct Size {
+        const char* what;
+        QDate last;
+        QString personnelNo;          // the month runs' person box
+        std::optional<qint64> enrol;  // the statements' enrol range, from and to
+    } sizes[] = {{"one person, one day", kApril1, "501", 101}, {"220 persons, 12 days", kApril1.addDays(11), "", {}}};
+    struct Run {
+        const char* what;
+        std::function<RunResult(const Size&)> run;
+    } runs[] = {
+        {"attendance counts", [&](const Size& s) { return runAttendanceCounts({kApril1, s.last, s.personnelNo}); }},
+        {"overtime pay", [&](const Size& s) { return runOvertimePay({kApril1, s.last, s.personnelNo}); }},
+        {"timesheet kind 1", [&](const Size& s) { return runTimesheetSummary({kApril1, s.last, s.personnelNo}); }},
+        {"timesheet kind 2", [&](const Size& s) { return runTimesheetDetail({kApril1, s.last, s.personnelNo}); }},
+        {"statement 1", [&](const Size& s) { return runStatement(1, {kApril1, s.last, {s.enrol, s.enrol}}); }},
+        {"statement 2", [&](const Size& s) { return runStatement(2, {kApril1, s.last, {s.enrol, s.enrol}}); }},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.what);
+        std::optional<int> fixed;
+        for (const Size& size : sizes) {
+            SCOPED_TRACE(size.what);
+            const RunResult r = run.run(size);
+            ASSERT_TRUE(r.refused.isEmpty());
+            ASSERT_GT(r.rowsPerBlock, 0);
+            EXPECT_EQ(r.blockWrites, (r.rows + r.rowsPerBlock - 1) / r.rowsPerBlock) << r.rows << " rows";
+            if (!fixed) fixed = r.statements - r.blockWrites;
+            else EXPECT_EQ(r.statements - r.blockWrites, *fixed);
+        }
+        EXPECT_GT(run.run(sizes[1]).blockWrites, 1) << "the large size fills more than one block";
     }
 }
