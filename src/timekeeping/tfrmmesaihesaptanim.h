@@ -24,6 +24,9 @@ public:
     recordkit::TimeField* startEdit(int line) const { return rows_[size_t(line)].times[0]; }
     recordkit::TimeField* endEdit(int line) const { return rows_[size_t(line)].times[1]; }
     QDoubleSpinBox* wageEdit(int line) const { return rows_[size_t(line)].wage; }
+    // The line's time edits left to right: 0 work start, 1 work end, 2 and 3 lunch start and
+    // end, 4 overtime tolerance, 5 late tolerance, 6 early tolerance, 7 day turn.
+    QTimeEdit* timeEdit(int line, int k) const { return rows_[size_t(line)].times[size_t(k)]; }
     // The lines as they stand in the edits.
     weeklyschedule::WeekLines lines() const;
     int rowsWritten() const { return written_; }
