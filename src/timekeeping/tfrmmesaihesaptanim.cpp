@@ -35,23 +35,23 @@ Tfrmmesaihesaptanim::Tfrmmesaihesaptanim(QWidget* parent) : QDialog(parent)
     tabs->addTab(page, QStringLiteral("Mesai Hesap Tanımı"));
     auto* grid = new QGridLayout(page);
 
-    // Headings: two lines where a group caption stands over its columns.
+    // Headings: each column's caption on two lines of its own (a wrapped label would be cut to
+    // the row's height over the narrow time fields); a group caption stands over its columns.
     auto heading = [&](int row, int column, const QString& text, int span = 1) {
         auto* l = new QLabel(text);
         l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
         grid->addWidget(l, row, column, 1, span);
         return l;
     };
-    heading(1, 2, QStringLiteral("İş Başlangıç Saati"));
-    heading(1, 3, QStringLiteral("İş Bitiş Saati"));
+    heading(1, 2, QStringLiteral("İş Başlangıç\nSaati"));
+    heading(1, 3, QStringLiteral("İş Bitiş\nSaati"));
     heading(0, 4, QStringLiteral("Öğle"), 2);
-    heading(1, 4, QStringLiteral("Başlangıç Saati"));
-    heading(1, 5, QStringLiteral("Bitiş Saati"));
-    heading(1, 6, QStringLiteral("Mesai Tolerans (dk)"));
-    heading(1, 7, QStringLiteral("Mesai Saat Ücreti"));
-    heading(1, 8, QStringLiteral("Geç Gelme &Tolerans (dk)"));
-    heading(1, 9, QStringLiteral("Erken Çıkma Tolerans (dk)"));
+    heading(1, 4, QStringLiteral("Başlangıç\nSaati"));
+    heading(1, 5, QStringLiteral("Bitiş\nSaati"));
+    heading(1, 6, QStringLiteral("Mesai\nTolerans (dk)"));
+    heading(1, 7, QStringLiteral("Mesai Saat\nÜcreti"));
+    heading(1, 8, QStringLiteral("Geç Gelme\n&Tolerans (dk)"));
+    heading(1, 9, QStringLiteral("Erken Çıkma\nTolerans (dk)"));
     heading(0, 10, QStringLiteral("Gün Dönüm"));
     heading(1, 10, QStringLiteral("Saati"));
 

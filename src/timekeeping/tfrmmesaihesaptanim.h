@@ -26,7 +26,7 @@ public:
     QDoubleSpinBox* wageEdit(int line) const { return rows_[size_t(line)].wage; }
     // The line's time edits left to right: 0 work start, 1 work end, 2 and 3 lunch start and
     // end, 4 overtime tolerance, 5 late tolerance, 6 early tolerance, 7 day turn.
-    QTimeEdit* timeEdit(int line, int k) const { return rows_[size_t(line)].times[size_t(k)]; }
+    recordkit::TimeField* timeEdit(int line, int k) const { return rows_[size_t(line)].times[size_t(k)]; }
     // The lines as they stand in the edits.
     weeklyschedule::WeekLines lines() const;
     int rowsWritten() const { return written_; }

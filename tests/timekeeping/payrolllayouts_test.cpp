@@ -1,10 +1,8 @@
 #include "timekeeping/payrolllayouts.h"
 
+#include "layoutsamples.h"
+#include "reportfit.h"
 #include "reports/reportrenderer.h"
-
-#include <QFont>
-#include <QRawFont>
-#include <QSqlField>
 
 #include <gtest/gtest.h>
 
@@ -14,54 +12,16 @@ using namespace report;
 
 namespace {
 
-// Every text of a page with its cell, measured as the renderer draws it (the layout's face at
-// a whole pixel size, no kerning, design metrics) on the preview's and the printer's
-// resolutions: the pixel size rounds, so a text fits on one and not on another.
-class FitRecorder : public PageSink {
-public:
-    explicit FitRecorder(const QString& family) : family_(family) {}
-    QStringList tooWide;
-    void text(const QRectF& r, const QString& t, const TextStyle& st) override
-    {
-        if (t.isEmpty() || !st.clip || st.wrap) return;
-        const double room = r.width() - 2 * 0.8;   // the cell's padding on both sides
-        for (const double dpi : {96.0, 110.0, 300.0}) {
-            const double scale = dpi / 25.4;   // pixels per millimetre
-            QFont f(family_);
-            f.setPixelSize(std::max(1, int(std::lround(st.pointSize * 25.4 / 72.0 * scale))));
-            f.setBold(st.bold);
-            f.setKerning(false);
-            const QRawFont raw = QRawFont::fromFont(f);
-            double width = 0;
-            for (const QPointF& a : raw.advancesForGlyphIndexes(raw.glyphIndexesForString(t), QRawFont::UseDesignMetrics))
-                width += a.x();
-            if (width / scale > room) {
-                tooWide << QStringLiteral("\"%1\" needs %2 mm at %3 dpi, has %4")
-                               .arg(t)
-                               .arg(width / scale, 0, 'f', 1)
-                               .arg(dpi)
-                               .arg(room, 0, 'f', 1);
-                return;
-            }
-        }
-    }
-    void line(const QLineF&) override {}
-    void box(const QRectF&, bool) override {}
-    void image(const QRectF&, const QImage&) override {}
-
-private:
-    QString family_;
-};
-
 QSqlRecord record(const QVariantMap& values)
 {
-    QSqlRecord r;
+    std::vector<std::pair<const char*, QVariant>> columns;
+    std::vector<QByteArray> names;
+    names.reserve(size_t(values.size()));
     for (auto it = values.begin(); it != values.end(); ++it) {
-        QSqlField f(it.key(), it.value().metaType());
-        f.setValue(it.value());
-        r.append(f);
+        names.push_back(it.key().toLatin1());
+        columns.emplace_back(names.back().constData(), it.value());
     }
-    return r;
+    return layout_samples::record(columns);
 }
 
 } // namespace
@@ -141,11 +101,10 @@ TEST(PayrollLayouts, EveryHeadingAndFigureOfTheFirstPageFitsItsCell)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ReportDocument doc = c.build();
-        doc.companyTitle = QStringLiteral("VELMORA GIDA SANAYİ A.Ş.");
+        doc.companyTitle = layout_samples::kCompanyTitle;
         const ReportRenderer renderer(doc);
         ASSERT_EQ(renderer.pageCount(), 1);
-        FitRecorder fit(doc.layout.fontFamily);
-        renderer.emitPage(0, fit);
-        EXPECT_TRUE(fit.tooWide.isEmpty()) << fit.tooWide.join(QStringLiteral("\n")).toStdString();
+        const auto cuts = testing_support::cutTexts(renderer);
+        EXPECT_TRUE(cuts.empty()) << testing_support::describeCuts(cuts);
     }
 }

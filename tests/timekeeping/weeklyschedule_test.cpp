@@ -4,7 +4,10 @@
 #include "data/tdm.h"
 #include "testdatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
 #include <QSqlQuery>
 
 using testing_support::TempDatabase;
@@ -111,4 +114,27 @@ TEST_F(WeeklySchedule, ABuildFailingMidwayLeavesTheOldRows)
     EXPECT_TRUE(messages().contains("refused")) << "the screen says why";
     dm->commit();
     EXPECT_EQ(rows("KARTID = 7"), 6);
+}
+
+// The column headings stand whole over their narrow time fields: none is wrapped into more
+// lines than its row holds (a cut-off line, or the dots of İ and Ü cut at the top).
+TEST_F(WeeklySchedule, EveryHeadingOfTheScreenIsShownWhole)
+{
+    Tfrmmesaihesaptanim screen;
+    screen.show();
+    screen.layout()->activate();
+    QApplication::processEvents();
+    QStringList cut;
+    for (const QLabel* l : screen.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const QSize need = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint();
+        if (need.width() > l->width() || need.height() > l->height())
+            cut << QStringLiteral("«%1» needs %2×%3, has %4×%5")
+                       .arg(l->text())
+                       .arg(need.width())
+                       .arg(need.height())
+                       .arg(l->width())
+                       .arg(l->height());
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }

@@ -11,6 +11,7 @@
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "data/timeutil.h"
+#include "forms/recordkit.h"
 #include "mainwindow/tfrmmain.h"
 #include "personnel/personnelscreens.h"
 #include "personnel/tfrmkart.h"
@@ -24,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QPointer>
@@ -32,7 +32,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QTimeEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -281,13 +280,13 @@ int main(int argc, char** argv)
     };
     auto monthDates = [](QWidget* screen) {
         auto* s = static_cast<payrollscreens::MonthScreen*>(screen);
-        s->firstDayEdit()->setDate(kFirst);
-        s->lastDayEdit()->setDate(kLast);
+        s->firstDayEdit()->setValue(kFirst);
+        s->lastDayEdit()->setValue(kLast);
     };
     auto statementDates = [](QWidget* screen) {
         auto* s = static_cast<Tfrmpuantajraporlari*>(screen);
-        s->boxes().first->setDate(kFirst);
-        s->boxes().last->setDate(kLast);
+        s->boxes().first->setValue(kFirst);
+        s->boxes().last->setValue(kLast);
     };
     auto named = [](std::vector<Driver::Expect> e, const char* screen) {
         e[0].name = QString::fromLatin1(screen);
