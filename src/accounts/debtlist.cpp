@@ -26,16 +26,17 @@ report::ReportDocument debtListDocument(qint64 cardId)
         {.label = QStringLiteral("Cep Tel : "), .key = QStringLiteral("EVCEP"), .row = 5},
         {.label = QStringLiteral("E-mail : "), .key = QStringLiteral("E_MAIL"), .row = 5, .align = Align::Right},
     };
+    // The note (up to a hundred letters) and the type's name (up to ninety) go on on further lines.
     l.columns = {
-        {.heading = QStringLiteral("Açıklama"), .width = 34},
-        {.heading = QStringLiteral("İşlem Tarihi"), .width = 20, .align = Align::Center, .kind = ValueKind::Date},
-        {.heading = QStringLiteral("Tür"), .width = 12},
-        {.heading = QStringLiteral("Ödeme Türü"), .width = 22},
-        {.heading = QStringLiteral("Ödeme Adı"), .width = 30},
-        {.heading = QStringLiteral("Tutar"), .width = 24, .align = Align::Right, .kind = ValueKind::Money},
-        {.heading = QStringLiteral("Birimi"), .width = 12, .align = Align::Center},
-        {.heading = QStringLiteral("Oran"), .width = 10, .align = Align::Right, .kind = ValueKind::Integer},
-        {.heading = QStringLiteral("İşlem Türü"), .width = 26},
+        {.heading = QStringLiteral("Açıklama"), .width = 39, .wrap = true},
+        {.heading = QStringLiteral("İşlem Tarihi"), .width = 20.5, .align = Align::Center, .kind = ValueKind::Date},
+        {.heading = QStringLiteral("Tür"), .width = 11},
+        {.heading = QStringLiteral("Ödeme Türü"), .width = 21.5},
+        {.heading = QStringLiteral("Ödeme Adı"), .width = 35, .wrap = true},
+        {.heading = QStringLiteral("Tutar"), .width = 22, .align = Align::Right, .kind = ValueKind::Money},
+        {.heading = QStringLiteral("Birimi"), .width = 11, .align = Align::Center},
+        {.heading = QStringLiteral("Oran"), .width = 9.5, .align = Align::Right, .kind = ValueKind::Integer},
+        {.heading = QStringLiteral("İşlem Türü"), .width = 20},
     };
     l.bands = {{.caption = QStringLiteral("Borç Tablosu"), .first = 0, .last = 8}};
     l.summary.totals = {{.what = Total::Sum, .column = 5}};

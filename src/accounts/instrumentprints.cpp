@@ -78,15 +78,17 @@ report::ReportDocument chequeDocument(qint64 cardId, qint64 link)
     l.record.copies = 1;
     l.record.copyHeight = 90;
     l.record.boxes = {QRectF(0, 0, 190, 85)};
+    // The bank's name and its branch (up to eighty letters each) have a line of their own; the
+    // account number, an IBAN, is followed by the cheque number.
     l.record.texts = {
-        text(QStringLiteral("Keşide Yeri :"), -1, 5, 5, 30), text(QString(), 0, 35, 5, 60),
+        text(QStringLiteral("Keşide Yeri :"), -1, 5, 5, 30), text(QString(), 0, 35, 5, 70),
         text(QStringLiteral("Keşide Tarihi :  "), -1, 110, 5, 35), text(QString(), 1, 145, 5, 40),
-        text(QStringLiteral("Banka Adı "), -1, 5, 15, 30), text(QString(), 2, 35, 15, 80, 6, 10, true),
-        text(QStringLiteral("Şubesi"), -1, 120, 15, 20), text(QString(), 3, 140, 15, 45),
-        text(QStringLiteral("Hesap No"), -1, 5, 25, 30), text(QString(), 4, 35, 25, 60),
-        text(QStringLiteral("Çek No"), -1, 120, 25, 20), text(QString(), 5, 140, 25, 45, 6, 10, true),
-        text(QString(), 6, 5, 40, 180, 14),
-        text(QStringLiteral("Adı Soyadı"), -1, 5, 62, 30), text(QString(), 7, 35, 62, 80),
+        text(QStringLiteral("Banka Adı "), -1, 5, 15, 30), text(QString(), 2, 35, 15, 150, 6, 10, true),
+        text(QStringLiteral("Şubesi"), -1, 5, 23, 30), text(QString(), 3, 35, 23, 150),
+        text(QStringLiteral("Hesap No"), -1, 5, 31, 30), text(QString(), 4, 35, 31, 80),
+        text(QStringLiteral("Çek No"), -1, 120, 31, 20), text(QString(), 5, 140, 31, 45, 6, 10, true),
+        text(QString(), 6, 5, 43, 180, 14),
+        text(QStringLiteral("Adı Soyadı"), -1, 5, 62, 30), text(QString(), 7, 35, 62, 150),
         text(QStringLiteral("Ünvanı"), -1, 5, 70, 30),
     };
     l.record.texts[12].wrap = true;
@@ -113,24 +115,31 @@ report::ReportDocument noteDocument(qint64 cardId, qint64 link)
     l.record.copies = 1;
     l.record.copyHeight = 130;
     l.record.boxes = {QRectF(0, 0, 190, 125), QRectF(110, 4, 75, 18)};
+    // The debtor's and the guarantor's blocks: 9 pt, every text from the top of its rectangle, so
+    // that an address, a long name or a tax office with its number goes on on a second line
+    // under its label.
+    auto block = [](const QString& label, int field, double x, double y, double w, double h = 5) {
+        RecordText t = text(label, field, x, y, w, h, 9);
+        t.wrap = true;
+        return t;
+    };
     l.record.texts = {
-        text(QStringLiteral("Ödeme günü "), -1, 5, 5, 25), text(QString(), 0, 30, 5, 40, 6, 10, true),
+        text(QStringLiteral("Ödeme günü "), -1, 5, 5, 27), text(QString(), 0, 32, 5, 40, 6, 10, true),
         text(QStringLiteral("Türk Lirası"), -1, 112, 5, 40, 5, 8), text(QStringLiteral("Kr."), -1, 160, 5, 20, 5, 8),
         text(QString(), 1, 112, 11, 45, 8, 12, true), text(QString(), 2, 160, 11, 20, 8, 12, true),
         text(QStringLiteral("No."), -1, 5, 14, 10), text(QString(), 3, 15, 14, 40),
         text(QString(), 4, 5, 28, 180, 34),
         text(QStringLiteral("Ödeyecek"), -1, 5, 66, 40, 6, 10, true),
-        text(QStringLiteral("İsim"), -1, 5, 74, 35), text(QString(), 5, 40, 74, 60),
-        text(QStringLiteral("Adresi"), -1, 5, 81, 35), text(QString(), 6, 40, 81, 60, 12),
-        text(QStringLiteral("TC Kimlik No"), -1, 5, 94, 35), text(QString(), 7, 40, 94, 60),
-        text(QStringLiteral("Vergi D. Hesap No"), -1, 5, 101, 35), text(QString(), 8, 40, 101, 60),
-        text(QStringLiteral("Kefil"), -1, 105, 74, 30), text(QString(), 9, 135, 74, 50),
-        text(QStringLiteral("TC Kimlik No"), -1, 105, 94, 30), text(QString(), 10, 135, 94, 50),
-        text(QStringLiteral("Vergi D. Hesap No"), -1, 105, 101, 30), text(QString(), 11, 135, 101, 50),
-        text(QStringLiteral("Düz. Tarihi : "), -1, 105, 112, 30), text(QString(), 12, 135, 112, 50),
+        block(QStringLiteral("İsim"), -1, 5, 74, 33), block(QString(), 5, 38, 74, 62, 8),
+        block(QStringLiteral("Adresi"), -1, 5, 83, 33), block(QString(), 6, 38, 83, 62, 12),
+        block(QStringLiteral("TC Kimlik No"), -1, 5, 96, 33), block(QString(), 7, 38, 96, 62),
+        block(QStringLiteral("Vergi D. Hesap No"), -1, 5, 102, 33), block(QString(), 8, 38, 102, 62, 8),
+        block(QStringLiteral("Kefil"), -1, 105, 74, 33), block(QString(), 9, 138, 74, 47, 8),
+        block(QStringLiteral("TC Kimlik No"), -1, 105, 96, 33), block(QString(), 10, 138, 96, 47),
+        block(QStringLiteral("Vergi D. Hesap No"), -1, 105, 102, 33), block(QString(), 11, 138, 102, 47, 8),
+        block(QStringLiteral("Düz. Tarihi : "), -1, 105, 112, 33), block(QString(), 12, 138, 112, 47),
     };
     l.record.texts[8].wrap = true;
-    l.record.texts[13].wrap = true;
     report::ReportDocument doc(l);
     const QString company = dm->IBkoop.text(QStringLiteral("UNVANI"));
     for (const QSqlRecord& r : instrumentRows(cardId, link, "Senet İşlemi")) {

@@ -69,18 +69,34 @@ report::ReportLayout recordLayout(int copies, const std::vector<Line>& lines, bo
                    << text(QString(), MonthText, 130, 2, 56, 5, 9, true, report::Align::Right);
     const double small = copies >= 3 ? 7 : 8.5;
     const double step = copies >= 3 ? 4.6 : 5.6;
+    // A wrapped text starts at the top of its rectangle: this far down, its first line stands
+    // where a one-line text of the same size stands, centred in a step.
+    const double lift = (step - small * 25.4 / 72 * 1.17) / 2;
     double left = 16, right = 16;
     for (const Line& line : lines) {
+        if (line.field == Note) {
+            // The payment's note (up to a hundred letters) across the copy, on two lines.
+            double& y = left = std::max(left, right);
+            report::RecordText note = text(line.label, line.field, 5, y + lift, 180, step * 2 - lift, small, line.bold);
+            note.wrap = true;
+            l.record.texts << note;
+            y += step * 2;
+            right = y;
+            continue;
+        }
         double& y = line.right ? right : left;
         l.record.texts << text(line.label, line.field, line.right ? 100 : 5, y, line.right ? 86 : 93, step, small, line.bold);
         y += step;
     }
     const double y = std::max(left, right) + 1;
-    report::RecordText sentence = text(QString(), Sentence, 5, y, 180, step * 2.2, small, false);
+    report::RecordText sentence = text(QString(), Sentence, 5, y + lift, 180, step * 2.2 - lift, small, false);
     sentence.wrap = true;
     l.record.texts << sentence;
-    if (collector) l.record.texts << text(QString(), Collector, 120, y + step * 2.3, 66, step, small, true, report::Align::Right);
-    l.record.texts << text(QString(), Address, 5, height - 4 - step - 1, 180, step, small - 1, false);
+    if (collector) l.record.texts << text(QString(), Collector, 96, y + step * 2.3, 90, step, small, true, report::Align::Right);
+    // The company's address line, e-mail and phones: two lines at the foot of the copy.
+    report::RecordText address = text(QString(), Address, 5, height - 5 - 2 * step + lift, 180, 2 * step - lift, small - 1, false);
+    address.wrap = true;
+    l.record.texts << address;
     if (logo) l.record.images = {{.image = 0, .rect = QRectF(4, 2, 24, 12)}};
     return l;
 }
@@ -211,8 +227,9 @@ report::ReportDocument receiptDocument(ReceiptLayout kind, const std::vector<Rec
         if (kind == ReceiptLayout::Member) {
             lines = {{QString(), TypeName, false, true},         {QString(), Amount, true, true},
                      {QStringLiteral("Toplam : "), Total, true}, {QStringLiteral("Makbuz No : "), ReceiptNo, true},
-                     {QStringLiteral("Üye "), Name},             {QStringLiteral("Daire No"), Number},
-                     {QStringLiteral("Blok No "), Kind},         {QStringLiteral("Grubu"), Group},
+                     // A blank between each label and its value ("Daire No 12").
+                     {QStringLiteral("Üye "), Name},             {QStringLiteral("Daire No "), Number},
+                     {QStringLiteral("Blok No "), Kind},         {QStringLiteral("Grubu "), Group},
                      {QStringLiteral("Ödeme Tarihi : "), PaidOn}, {QString(), Note}};
         }
         sentence = [](const QVariantList& v) {
@@ -296,7 +313,7 @@ report::ReportDocument studentReceiptDocument(const std::vector<ReceiptRow>& row
                       {.label = QStringLiteral("Öğrenci No : "), .row = 0, .column = 1},
                       {.label = QStringLiteral("Türü : "), .row = 1, .column = 0},
                       {.label = QStringLiteral("Tipi : "), .row = 1, .column = 1}};
-    l.columns = {{.heading = QStringLiteral("Ödeme Adı"), .width = 70},
+    l.columns = {{.heading = QStringLiteral("Ödeme Adı"), .width = 90, .wrap = true},
                  {.heading = QStringLiteral("Ödeme Tarihi"), .width = 28, .align = Align::Center, .kind = ValueKind::Date},
                  {.heading = QStringLiteral("Tutar"), .width = 35, .align = Align::Right, .kind = ValueKind::Money},
                  {.heading = QStringLiteral("Birimi"), .width = 20, .align = Align::Center}};
@@ -376,18 +393,28 @@ report::ReportDocument accrualDocument(qint64 cardId, const AccrualSummary& s)
         t.wrap = true;
         return t;
     };
-    l.record.texts = {text(QString(), 0, 0, 2, 190, 6, true), text(QStringLiteral("ÖDEME MAKBUZU"), -1, 80, 8, 60, 6, true),
+    // The company title and the title centred on the copy, between the logo and the receipt number.
+    auto centred = [&](const QString& label, int field, double x, double y, double w) {
+        report::RecordText t = text(label, field, x, y, w, 6, true);
+        t.align = report::Align::Center;
+        t.wrap = false;
+        return t;
+    };
+    l.record.images = {{.image = 0, .rect = QRectF(3, 2, 24, 12)}};
+    l.record.texts = {centred(QString(), 0, 30, 2, 130), centred(QStringLiteral("ÖDEME MAKBUZU"), -1, 60, 8, 70),
                       text(QStringLiteral("Adı Soyadı : "), 1, 5, 16, 90, 5), text(QStringLiteral("Öğrenci No : "), 2, 100, 16, 85, 5),
                       text(QStringLiteral("Türü : "), 3, 5, 22, 90, 5), text(QStringLiteral("Tipi : "), 4, 100, 22, 85, 5),
                       text(QString(), 5, 5, 30, 120, 60), text(QString(), 6, 130, 30, 55, 30),
                       text(QString(), 7, 5, 94, 180, 12), text(QStringLiteral("Yönetim Kurulu : "), 8, 110, 110, 75, 5, true),
-                      text(QStringLiteral("Makbuz No : "), -1, 130, 2, 55, 5)};
+                      text(QStringLiteral("Makbuz No : "), -1, 135, 8, 50, 5)};
     report::ReportDocument doc(l);
+    report::applyCompany(doc, false, true);
     const QString sentence = QStringLiteral("Yukarda Yazılı ") + totals.join(QStringLiteral(" ")) + QStringLiteral(" ,  borcuma mahsuben ödedim.   ") + name;
     doc.addRecord({dm->IBkoop.text(QStringLiteral("UNVANI")), name, card.empty() ? QVariant() : card.front().value(2),
                    card.empty() ? QVariant() : card.front().value(3), card.empty() ? QVariant() : card.front().value(4), body,
                    QStringLiteral("Toplam : ") + s.total.text() + QLatin1Char('\n') + totals.join(QLatin1Char('\n')), sentence,
-                   collectorName()});
+                   collectorName()},
+                  doc.logo.isNull() ? QList<QImage>{} : QList<QImage>{doc.logo});
     return doc;
 }
 
@@ -405,6 +432,7 @@ report::ReportDocument debtNotesDocument(qint64 cardId, const QDate& from, const
     l.showCompanyTitle = false;
     l.record.copies = 2;
     l.record.boxes = {QRectF(0, 0, 190, 134), QRectF(110, 4, 75, 18)};
+    l.record.images = {{.image = 0, .rect = QRectF(5, 13, 24, 12)}};
     auto text = [](const QString& label, int field, double x, double y, double w, double h, double size = 9, bool bold = false) {
         report::RecordText t;
         t.text = label;
@@ -425,6 +453,7 @@ report::ReportDocument debtNotesDocument(qint64 cardId, const QDate& from, const
                       text(QStringLiteral("Kefil : "), 8, 100, 76, 85, 6), text(QStringLiteral("Adres : "), 9, 100, 83, 85, 12),
                       text(QStringLiteral("TC No : "), 10, 100, 97, 85, 6)};
     report::ReportDocument doc(l);
+    report::applyCompany(doc, false, true);
     const QString company = dm->IBkoop.text(QStringLiteral("UNVANI"));
     static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     for (const QSqlRecord& r : recordkit::fetchAll(sql + QStringLiteral(" ORDER BY B.ISLEMTAR, B.SIRA"), params)) {
@@ -439,7 +468,8 @@ report::ReportDocument debtNotesDocument(qint64 cardId, const QDate& from, const
         doc.addRecord({due, turkish.toString(amount.wholePart()), QString::number(amount.centsPart()).rightJustified(2, QLatin1Char('0')),
                        wording, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
                        (r.value(2).toString() + QLatin1Char(' ') + r.value(3).toString()).trimmed(), address, id, r.value(8), r.value(9),
-                       r.value(10)});
+                       r.value(10)},
+                      doc.logo.isNull() ? QList<QImage>{} : QList<QImage>{doc.logo});
     }
     return doc;
 }

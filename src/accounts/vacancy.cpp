@@ -48,12 +48,12 @@ report::ReportDocument vacantBedsDocument(const std::vector<QSqlRecord>& beds)
     l.titleLines = {QStringLiteral("Boş Yataklar Listesi")};
     l.showLogo = true;
     l.columns = {
-        {.heading = QStringLiteral("Yatak Adı"), .width = 35},
-        {.heading = QStringLiteral("Oda Adı"), .width = 35},
-        {.heading = QStringLiteral("Fiyatı"), .width = 28, .align = Align::Right, .kind = ValueKind::Money},
-        {.heading = QStringLiteral("Kdv"), .width = 18, .align = Align::Right, .kind = ValueKind::Money},
+        {.heading = QStringLiteral("Yatak Adı"), .width = 52, .wrap = true},
+        {.heading = QStringLiteral("Oda Adı"), .width = 56, .wrap = true},
+        {.heading = QStringLiteral("Fiyatı"), .width = 24, .align = Align::Right, .kind = ValueKind::Money},
+        {.heading = QStringLiteral("Kdv"), .width = 14, .align = Align::Right, .kind = ValueKind::Money},
         {.heading = QStringLiteral("İskonto"), .width = 18, .align = Align::Right, .kind = ValueKind::Money},
-        {.heading = QStringLiteral("Tutarı"), .width = 28, .align = Align::Right, .kind = ValueKind::Money},
+        {.heading = QStringLiteral("Tutarı"), .width = 24, .align = Align::Right, .kind = ValueKind::Money},
     };
     l.summary.totals = {{.what = Total::Count, .sentence = QStringLiteral("%1 Adet Boş Yatak Var")}};
     ReportDocument doc(l);
@@ -71,7 +71,7 @@ report::ReportDocument vacantRoomsDocument(const std::vector<QSqlRecord>& rooms)
     ReportLayout l;
     l.titleLines = {QStringLiteral("Boş Odalar Listesi")};
     l.showLogo = true;
-    l.columns = {{.heading = QStringLiteral("Oda Adı"), .width = 80}};
+    l.columns = {{.heading = QStringLiteral("Oda Adı"), .width = 120, .wrap = true}};
     l.summary.totals = {{.what = Total::Count, .sentence = QStringLiteral("%1 Adet Boş Oda Var")}};
     ReportDocument doc(l);
     applyCompany(doc, true, true);

@@ -35,26 +35,29 @@ ReportDocument dailyList(const std::vector<QSqlRecord>& rows, const QDate& day)
 {
     ReportLayout l;
     l.landscape = true;
-    l.fontSize = 6;
-    l.margin = 6;
+    // Eighteen columns across the page, as the daily report's layouts: the narrow face, a
+    // little smaller than usual, so that the longest names, shifts and durations stay whole.
+    l.fontFamily = kNarrowFontFamily;
+    l.fontSize = 6.3;
+    l.margin = 5;
     l.titleLines = {QStringLiteral("PERSONEL DETAY LİSTESİ"), day.toString(QStringLiteral("dd.MM.yyyy"))};
     pageFooter(l);
     l.columns << makeColumn(QStringLiteral("Sıra"), 7, ValueKind::RowNumber, {}, Align::Right)
-              << makeColumn(QString(), 11, ValueKind::Integer, {}, Align::Right)
-              << makeColumn(QStringLiteral("Adı Soyadı"), 28)
-              << centred(makeColumn(QStringLiteral("Giriş"), 12, ValueKind::Time, QStringLiteral("Saati")))
-              << centred(makeColumn(QStringLiteral("Çıkış"), 12, ValueKind::Time, QStringLiteral("Saati")))
-              << centred(makeColumn(QStringLiteral("İşlem Tarihi"), 16, ValueKind::Date))
-              << makeColumn(QStringLiteral("DURUMU"), 16) << makeColumn(QStringLiteral("Kurumu"), 16)
-              << makeColumn(QStringLiteral("Departmanı"), 16) << makeColumn(QStringLiteral("VARDİYA ADI"), 26)
-              << makeColumn(QStringLiteral("Saat"), 18)
+              << makeColumn(QString(), 10.5, ValueKind::Integer, {}, Align::Right)
+              << makeColumn(QStringLiteral("Adı Soyadı"), 29.5)
+              << centred(makeColumn(QStringLiteral("Giriş"), 10, ValueKind::Time, QStringLiteral("Saati")))
+              << centred(makeColumn(QStringLiteral("Çıkış"), 10, ValueKind::Time, QStringLiteral("Saati")))
+              << centred(makeColumn(QStringLiteral("İşlem"), 13.5, ValueKind::Date, QStringLiteral("Tarihi")))
+              << makeColumn(QStringLiteral("DURUMU"), 16.5) << makeColumn(QStringLiteral("Kurumu"), 16.5)
+              << makeColumn(QStringLiteral("Departmanı"), 21) << makeColumn(QStringLiteral("VARDİYA ADI"), 32)
+              << makeColumn(QStringLiteral("Saat"), 15.5)
               << centred(makeColumn(QStringLiteral("GÜN DÖNÜM"), 16, ValueKind::Time, QStringLiteral("SAATİ")))
-              << makeColumn(QStringLiteral("GEÇ"), 14, ValueKind::Text, QStringLiteral("(dk)"))
-              << makeColumn(QStringLiteral("ERKEN"), 14, ValueKind::Text, QStringLiteral("(dk)"))
-              << makeColumn(QStringLiteral("MESAİ"), 14, ValueKind::Text, QStringLiteral("(dk)"))
-              << makeColumn(QStringLiteral("Toplam"), 16, ValueKind::Integer, QStringLiteral("Tolerans (dk)"), Align::Right)
-              << makeColumn(QStringLiteral("Toplam"), 12, ValueKind::Integer, QStringLiteral("Mola (dk)"), Align::Right)
-              << makeColumn(QStringLiteral("İşlem"), 12);
+              << makeColumn(QStringLiteral("GEÇ"), 14.5, ValueKind::Text, QStringLiteral("(dk)"))
+              << makeColumn(QStringLiteral("ERKEN"), 14.5, ValueKind::Text, QStringLiteral("(dk)"))
+              << makeColumn(QStringLiteral("MESAİ"), 14.5, ValueKind::Text, QStringLiteral("(dk)"))
+              << makeColumn(QStringLiteral("Toplam"), 17, ValueKind::Integer, QStringLiteral("Tolerans (dk)"), Align::Right)
+              << makeColumn(QStringLiteral("Toplam"), 12.5, ValueKind::Integer, QStringLiteral("Mola (dk)"), Align::Right)
+              << makeColumn(QStringLiteral("İşlem"), 11);
     l.bands << Band{QStringLiteral("PERSONEL GENEL BİLGİLERİ"), 1, 8, 0} << Band{QStringLiteral("ÇALIŞTIĞI SAAT"), 9, 10, 0};
     ReportDocument doc(l);
     qint64 minutes = 0;
@@ -79,8 +82,8 @@ ReportDocument absentList(const std::vector<QSqlRecord>& rows)
     l.margin = 8;
     l.titleLines = {QStringLiteral("TAM GÜN GELMEYENLERİN LİSTESİ")};
     pageFooter(l);
-    Column in = centred(makeColumn(QStringLiteral("Giriş Saati"), 16, ValueKind::Time));
-    Column out = centred(makeColumn(QStringLiteral("Çıkış Saati"), 16, ValueKind::Time));
+    Column in = centred(makeColumn(QStringLiteral("Giriş Saati"), 17, ValueKind::Time));
+    Column out = centred(makeColumn(QStringLiteral("Çıkış Saati"), 17, ValueKind::Time));
     in.pattern = out.pattern = QStringLiteral("hh:mm:ss");
     l.columns << makeColumn(QStringLiteral("Sıra"), 8, ValueKind::RowNumber, {}, Align::Right)
               << makeColumn(QString(), 14, ValueKind::Integer, {}, Align::Right) << makeColumn(QStringLiteral("Adı Soyadı"), 46)

@@ -2,6 +2,8 @@
 
 #include "reports/reportcompany.h"
 
+#include <iterator>
+
 namespace familyforms {
 
 namespace {
@@ -19,7 +21,6 @@ report::ReportDocument infoForm(const std::vector<QSqlRecord>& members)
     using namespace report;
     ReportLayout l;
     l.isRecord = true;
-    l.showLogo = true;
     const struct {
         const char* label;
         const char* column;
@@ -27,14 +28,22 @@ report::ReportDocument infoForm(const std::vector<QSqlRecord>& members)
                  {"Yakınlık", "AILEDURUM"}, {"Medeni Hali", "MEDHAL"}, {"Araç Plakası", "PLAKA"},
                  {"Doğum Tarihi", "DOGTAR"}, {"Doğum Yeri", "DOGYER"}, {"Cep Tel", "CEPTEL"},
                  {"İş Tel", "ISTEL"},       {"E-mail", "EMAIL"},       {"Açıklama", "ACIKLAMA"}};
-    l.record.texts << RecordText{.text = QStringLiteral("AİLE BİLGİ FORMU"), .rect = QRectF(0, 30, 190, 10), .pointSize = 14,
+    // A record page has no page header: the company title and the logo are texts and an image of
+    // the page itself (the last value and the second image of every record).
+    const int company = int(std::size(pairs));
+    l.record.images << RecordImage{.image = 1, .rect = QRectF(0, 0, 30, 15)};
+    l.record.texts << RecordText{.field = company, .rect = QRectF(32, 2, 126, 8), .pointSize = 12, .bold = true, .align = Align::Center}
+                   << RecordText{.text = QStringLiteral("AİLE BİLGİ FORMU"), .rect = QRectF(0, 30, 190, 10), .pointSize = 14,
                                  .bold = true, .align = Align::Center};
     l.record.images << RecordImage{.image = 0, .rect = QRectF(140, 50, 45, 55), .frame = true};
     double y = 50;
     int field = 0;
     for (const auto& p : pairs) {
-        l.record.texts << RecordText{.text = QString::fromUtf8(p.label), .rect = QRectF(10, y, 40, 7), .bold = true};
-        l.record.texts << RecordText{.text = QStringLiteral(": "), .field = field++, .rect = QRectF(50, y, 85, 7), .wrap = true};
+        // The note (up to 140 letters) goes on on further lines; its label stands at its first.
+        const bool note = field == company - 1;
+        const double h = note ? 18 : 7;
+        l.record.texts << RecordText{.text = QString::fromUtf8(p.label), .rect = QRectF(10, y, 40, h), .bold = true, .wrap = note};
+        l.record.texts << RecordText{.text = QStringLiteral(": "), .field = field++, .rect = QRectF(50, y, 85, h), .wrap = note};
         y += 9;
     }
     ReportDocument doc(l);
@@ -42,9 +51,10 @@ report::ReportDocument infoForm(const std::vector<QSqlRecord>& members)
     for (const QSqlRecord& m : members) {
         QVariantList values;
         for (const auto& p : pairs) values << text(m, p.column);
+        values << doc.companyTitle;
         QImage picture;
         picture.loadFromData(m.value(QStringLiteral("RESIM")).toByteArray());
-        doc.addRecord(values, {picture});
+        doc.addRecord(values, {picture, doc.logo});
     }
     return doc;
 }
@@ -70,14 +80,14 @@ report::ReportDocument detailForm(const QSqlRecord& card, const std::vector<QSql
     for (const auto& f : fields)
         l.headerFields << HeaderField{.label = QString::fromUtf8(f.label), .key = QString::fromLatin1(f.key), .row = f.row,
                                       .align = f.align};
-    l.columns = {{.heading = QStringLiteral("Sıra"), .width = 12, .align = Align::Right, .kind = ValueKind::RowNumber},
+    l.columns = {{.heading = QStringLiteral("Sıra"), .width = 10, .align = Align::Right, .kind = ValueKind::RowNumber},
                  {.heading = QStringLiteral("Adı"), .width = 28},
                  {.heading = QStringLiteral("Soyadı"), .width = 28},
                  {.heading = QStringLiteral("Yakınlık"), .width = 20},
-                 {.heading = QStringLiteral("T.C. Kimlik No"), .width = 28},
+                 {.heading = QStringLiteral("T.C. Kimlik No"), .width = 25},
                  {.heading = QStringLiteral("Plaka"), .width = 20},
-                 {.heading = QStringLiteral("Cep Tel"), .width = 27},
-                 {.heading = QStringLiteral("İş Tel"), .width = 27}};
+                 {.heading = QStringLiteral("Cep Tel"), .width = 29.5},
+                 {.heading = QStringLiteral("İş Tel"), .width = 29.5}};
     ReportDocument doc(l);
     applyCompany(doc, true, true);
     auto join = [](const QStringList& parts) {

@@ -10,15 +10,16 @@ namespace {
 
 using K = ValueKind;
 
-// The columns the lists share.
-const ListColumn kRow{"Sıra No", nullptr, nullptr, 13, K::RowNumber};
+// The columns the lists share; the widths hold the headings in bold and the longest values met
+// in practice (a card's organisation names run to some twenty capitals).
+const ListColumn kRow{"Sıra No", nullptr, nullptr, 14, K::RowNumber};
 const ListColumn kCard{"Kart/Parmak No", "PARMAKIZINO", nullptr, 27, K::Integer};
-const ListColumn kPersNo{"Pers.No", "CARIKODU", nullptr, 16, K::Integer};
-const ListColumn kSicil{"Sicil No", "SICILNO", nullptr, 18, K::Text};
-const ListColumn kName{"Adı Soyadı", "ADI", "SOYADI", 42, K::Text};
-const ListColumn kFirst{"Adı", "ADI", nullptr, 24, K::Text};
-const ListColumn kLast{"Soyadı", "SOYADI", nullptr, 24, K::Text};
-ListColumn text(const char* heading, const char* source, double width = 26) { return {heading, source, nullptr, width, K::Text}; }
+const ListColumn kPersNo{"Pers.No", "CARIKODU", nullptr, 17, K::Integer};
+const ListColumn kSicil{"Sicil No", "SICILNO", nullptr, 27, K::Text};
+const ListColumn kName{"Adı Soyadı", "ADI", "SOYADI", 46, K::Text};
+const ListColumn kFirst{"Adı", "ADI", nullptr, 26, K::Text};
+const ListColumn kLast{"Soyadı", "SOYADI", nullptr, 28, K::Text};
+ListColumn text(const char* heading, const char* source, double width = 30) { return {heading, source, nullptr, width, K::Text}; }
 
 const std::vector<ListColumn>& cardColumns()
 {
@@ -32,12 +33,12 @@ const std::vector<ListDefinition>& definitions()
     static const std::vector<ListDefinition> d = {
         {3, "Personel Kart - Parmak No Listesi", nullptr, nullptr, cardColumns()},
         {4, "Personel Adres Listesi", nullptr, nullptr,
-         {kRow, kCard, kFirst, kLast, text("Adresi", "ADRES", 80), text("İlçe", "ILCE", 28), text("İl", "IL", 28)}},
+         {kRow, kCard, kFirst, kLast, {"Adresi", "ADRES", nullptr, 110, K::Text, true}, text("İlçe", "ILCE"), text("İl", "IL")}},
         {5, "Personel Telefon Listesi", nullptr, nullptr,
          {kRow, kCard, kPersNo, kName, text("Ev Telefonu", "EVTEL", 30), text("Cep Telefonu", "CEPTEL", 30),
           text("İş Telefonu", "ISTEL", 30)}},
         {6, "Personel E - Mail Listesi", nullptr, nullptr,
-         {kRow, kCard, kPersNo, kName, text("Departmanı", "DEPARTMAN", 40), text("E-Mail", "EMAIL", 50)}},
+         {kRow, kCard, kPersNo, kName, text("Departmanı", "DEPARTMAN", 40), text("E-Mail", "EMAIL", 56)}},
         {7, "Kurum Personel Listesi", "KURUM", "Kurum Adı : ",
          {kRow, kCard, kSicil, kPersNo, kName, text("Departmanı", "DEPARTMAN"), text("Bölümü", "BOLUM"), text("Grubu", "GRUBU"),
           text("Servis", "SERVISI")}},
@@ -55,14 +56,14 @@ const std::vector<ListDefinition>& definitions()
           text("Bölümü", "BOLUM")}},
         {12, "İŞE BAŞLAMA -İŞDEN AYRILMA LİSTESİ", nullptr, nullptr,
          {kRow, kCard, kSicil, kPersNo, kName, text("Kurumu", "KURUM"), text("Departman", "DEPARTMAN"),
-          {"İşe Başlama", "BASTAR", nullptr, 22, K::Date}, {"İşden Ayrılma", "BITTAR", nullptr, 22, K::Date}}},
+          {"İşe Başlama", "BASTAR", nullptr, 24, K::Date}, {"İşden Ayrılma", "BITTAR", nullptr, 24, K::Date}}},
         {13, "PERSONEL MAAŞ LİSTESİ", nullptr, nullptr,
          {kRow, kCard, kSicil, kPersNo, kName, text("Kurumu", "KURUM"), text("Departman", "DEPARTMAN"), text("Bölüm", "BOLUM"),
-          {"Aylık Maaş", "AYLIKUCRET", nullptr, 26, K::Money}}},
+          {"Aylık Maaş", "AYLIKUCRET", nullptr, 28, K::Money}}},
         {14, "Personel Listesi", nullptr, nullptr, cardColumns()},
         {15, "Personel Detay Listesi", nullptr, nullptr,
          {kRow, kCard, kPersNo, kName, text("Görevi", "GRUBU"), text("Departmanı", "DEPARTMAN"), text("Bölümü", "BOLUM"),
-          text("Cep Tel", "CEPTEL"), text("E-Mail", "EMAIL", 40)}},
+          text("Cep Tel", "CEPTEL"), text("E-Mail", "EMAIL", 52)}},
     };
     return d;
 }
@@ -159,6 +160,7 @@ ReportDocument listDocument(int kind, const std::vector<QSqlRecord>& cards)
         col.heading = u(c.heading);
         col.width = c.width;
         col.kind = c.kind;
+        col.wrap = c.wrap;
         col.align = (c.kind == K::Integer || c.kind == K::Money || c.kind == K::RowNumber) ? Align::Right : Align::Left;
         if (c.kind == K::Date) col.align = Align::Center;
         l.columns << col;

@@ -24,6 +24,7 @@ struct ListColumn {
     const char* source2;
     double width;
     report::ValueKind kind;
+    bool wrap = false;          // a longer value goes on on further lines (addresses)
 };
 
 struct ListDefinition {

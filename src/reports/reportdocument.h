@@ -104,6 +104,9 @@ struct Column {
     int decimals = 2;          // Number and Money
     QString suffix;            // printed after the value: " dk", " saat", " TL"
     QString pattern;           // Date/Time pattern overriding the default
+    bool wrap = false;         // a value wider than the column goes on at word boundaries on
+                               // further lines, and its row grows to hold them (terminal and
+                               // door names, addresses); other values of the row stay centred
 };
 
 // A caption spanning columns first..last above their headings. Level 0 is the upper row,

@@ -1134,7 +1134,7 @@ QJsonObject layoutToJson(const ReportLayout& l)
     for (const Column& c : l.columns)
         cols.append(QJsonObject{{"heading", c.heading}, {"heading2", c.heading2}, {"width", c.width},
                                 {"align", int(c.align)}, {"kind", int(c.kind)}, {"decimals", c.decimals},
-                                {"suffix", c.suffix}, {"pattern", c.pattern}});
+                                {"suffix", c.suffix}, {"pattern", c.pattern}, {"wrap", c.wrap}});
     o["columns"] = cols;
     QJsonArray bands;
     for (const Band& b : l.bands)
@@ -1211,7 +1211,8 @@ ReportLayout layoutFromJson(const QJsonObject& o)
         l.columns.append(Column{c.value("heading").toString(), c.value("heading2").toString(),
                                 c.value("width").toDouble(25), Align(c.value("align").toInt()),
                                 ValueKind(c.value("kind").toInt()), c.value("decimals").toInt(2),
-                                c.value("suffix").toString(), c.value("pattern").toString()});
+                                c.value("suffix").toString(), c.value("pattern").toString(),
+                                c.value("wrap").toBool()});
     }
     for (const QJsonValue& v : o.value("bands").toArray()) {
         QJsonObject b = v.toObject();

@@ -12,6 +12,8 @@
 #include <QRawFont>
 #include <QSet>
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <map>
 #include <cmath>
@@ -22,6 +24,19 @@ namespace {
 
 constexpr double kPtToMm = 25.4 / 72.0;
 constexpr double kPad = kTextPadding;
+// Wrapped texts, and texts with a letter the face lacks, are laid out by Qt at this whole pixel
+// size and scaled down to the exact size (Qt rounds a font to whole pixels).
+constexpr double kLayoutPixels = 100;
+
+QFont layoutFont(const QString& family, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(int(kLayoutPixels));
+    f.setBold(bold);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
 
 double lineHeight(double pt) { return pt * kPtToMm * 1.75; }
 
@@ -81,8 +96,7 @@ public:
                 return;
             }
         }
-        // Wrapped texts, and texts with a letter the face lacks, are laid out by Qt: at a large
-        // whole pixel size scaled down to the exact size (Qt rounds a font to whole pixels).
+        // Wrapped texts, and texts with a letter the face lacks, are laid out by Qt.
         const double k = face.pixelSize / kLayoutPixels;
         int flags = int(qtAlign(st.align)) | (st.wrap ? int(Qt::TextWordWrap) | int(Qt::AlignTop)
                                                        : int(Qt::AlignVCenter) | int(Qt::TextSingleLine));
@@ -160,7 +174,6 @@ private:
         QHash<QString, Run> runs;
         QSet<QString> unmapped;   // texts with a letter the face lacks: laid out by Qt
     };
-    static constexpr double kLayoutPixels = 100;
     Face& font(const TextStyle& st)
     {
         // The exact size, not a whole number of pixels: a rounded size makes a text up to
@@ -170,11 +183,7 @@ private:
         if (it == fonts_.end()) {
             Face face;
             face.pixelSize = std::max(0.5, st.pointSize * kPtToMm * s_);
-            face.layoutFont = QFont(family_);
-            face.layoutFont.setPixelSize(int(kLayoutPixels));
-            face.layoutFont.setBold(st.bold);
-            face.layoutFont.setKerning(false);
-            face.layoutFont.setHintingPreference(QFont::PreferNoHinting);
+            face.layoutFont = layoutFont(family_, st.bold);
             face.raw = QRawFont::fromFont(face.layoutFont);
             if (face.raw.isValid())
                 face.raw.setPixelSize(face.pixelSize);
@@ -233,6 +242,42 @@ public:
 
 } // namespace
 
+// How the painter lays out a wrapped value: at kLayoutPixels over the rectangle's width in those
+// pixels, which is the same at every scale; so the lines found here are the lines drawn on the
+// preview, the printer and in a PDF alike.
+class ReportRenderer::WrapMeasure {
+public:
+    WrapMeasure(const QString& family, double pointSize)
+        : metrics_(layoutFont(family, false)), mmPerPixel_(pointSize * kPtToMm / kLayoutPixels)
+    {
+    }
+    double lineHeight() const { return metrics_.height() * mmPerPixel_; }
+    // The height of `text` wrapped within `width` millimetres (padding included).
+    double height(const QString& text, double width)
+    {
+        const double room = (width - 2 * kPad) / mmPerPixel_;
+        if (metrics_.horizontalAdvance(text) <= room)
+            return lineHeight();
+        const QString key = QString::number(room, 'f', 2) + QLatin1Char('|') + text;
+        auto it = heights_.constFind(key);
+        if (it != heights_.constEnd())
+            return *it;
+        const QRectF r = metrics_.boundingRect(QRectF(0, 0, room, 1e9), int(Qt::TextWordWrap | Qt::AlignTop | Qt::AlignLeft), text);
+        const double h = std::max(lineHeight(), r.height() * mmPerPixel_);
+        if (heights_.size() > 50000)
+            heights_.clear();
+        heights_.insert(key, h);
+        return h;
+    }
+
+private:
+    QFontMetricsF metrics_;
+    double mmPerPixel_;
+    QHash<QString, double> heights_;
+};
+
+ReportRenderer::~ReportRenderer() = default;
+
 ReportRenderer::ReportRenderer(const ReportDocument& doc) : doc_(doc)
 {
     const ReportLayout& l = doc_.layout;
@@ -280,6 +325,9 @@ ReportRenderer::ReportRenderer(const ReportDocument& doc) : doc_(doc)
     footH_ = footRows > 0 ? footRows * lineHeight(l.fontSize) + 2 : 0;
     bodyTop_ = l.margin + headH_ + headingsH_;
     bodyBottom_ = paper_.height() - l.margin - footH_;
+    for (const Column& c : l.columns)
+        if (c.wrap && !wrap_)
+            wrap_ = std::make_unique<WrapMeasure>(l.fontFamily, l.fontSize);
     paginate();
 }
 
@@ -332,9 +380,9 @@ void ReportRenderer::paginate()
         if (l.grouped && l.group.newPagePerGroup && g > 0 && !pages_.back().items.empty())
             newPage();
         if (heading)
-            place(PageItem{PageItem::GroupHeader, int(g), 0, 0, ghH}, grp.rows.empty() ? 0 : rowH_);
+            place(PageItem{PageItem::GroupHeader, int(g), 0, 0, ghH}, grp.rows.empty() ? 0 : rowHeightOf(int(g), 0));
         for (size_t r = 0; r < grp.rows.size(); ++r)
-            place(PageItem{PageItem::Row, int(g), int(r), 0, rowH_}, 0);
+            place(PageItem{PageItem::Row, int(g), int(r), 0, rowHeightOf(int(g), int(r))}, 0);
         if (l.grouped && gfH > 0)
             place(PageItem{PageItem::GroupFooter, int(g), 0, 0, gfH}, 0);
     }
@@ -355,6 +403,21 @@ void ReportRenderer::paginateRecords()
         p.items.push_back(PageItem{PageItem::Record, int(i), 0, 0, paper_.height()});
         pages_.push_back(std::move(p));
     }
+}
+
+double ReportRenderer::rowHeightOf(int group, int row) const
+{
+    if (!wrap_)
+        return rowH_;
+    double extra = 0;
+    for (int c = 0; c < doc_.layout.columns.size(); ++c) {
+        if (!doc_.layout.columns[c].wrap)
+            continue;
+        const QString t = doc_.cellText(group, row, c);
+        if (!t.isEmpty())
+            extra = std::max(extra, wrap_->height(t, colX_[size_t(c) + 1] - colX_[size_t(c)]) - wrap_->lineHeight());
+    }
+    return rowH_ + extra;
 }
 
 QRectF ReportRenderer::columnRect(int first, int last, double y, double h) const
@@ -535,9 +598,19 @@ void ReportRenderer::emitItem(const PageItem& item, PageSink& sink) const
     case PageItem::Row: {
         for (int c = 0; c < l.columns.size(); ++c) {
             QString t = doc_.cellText(item.group, item.row, c);
-            if (!t.isEmpty())
-                sink.text(columnRect(c, c, item.y, item.height), t,
-                          TextStyle{l.fontSize, false, l.columns[c].align});
+            if (t.isEmpty())
+                continue;
+            const QRectF r = columnRect(c, c, item.y, item.height);
+            const double block = l.columns[c].wrap && wrap_ ? wrap_->height(t, r.width()) : 0;
+            if (block > 0 && block > wrap_->lineHeight() + 1e-6) {
+                // A value of several lines is centred in its row as a block, as the one-line
+                // values beside it are; the row's padding below it is left to it as well.
+                const double pad = (rowH_ - wrap_->lineHeight()) / 2;
+                sink.text(QRectF(r.x(), r.y() + (r.height() - block) / 2, r.width(), block + pad), t,
+                          TextStyle{l.fontSize, false, l.columns[c].align, true});
+            } else {
+                sink.text(r, t, TextStyle{l.fontSize, false, l.columns[c].align});
+            }
         }
         if (l.gridLines) {
             double bottom = item.y + item.height;

@@ -5,7 +5,8 @@
 //
 // Pagination: the page header (company title, title lines, header fields) and the column
 // headings are repeated on every page; a group heading always has its group's first row under
-// it on the same page; a row never splits.
+// it on the same page; a row never splits. A row is one line high, or as high as the lines a
+// value of a wrapping column takes.
 
 #include "reports/reportdocument.h"
 
@@ -14,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,6 +70,9 @@ struct FindHit {
 class ReportRenderer {
 public:
     explicit ReportRenderer(const ReportDocument& doc);
+    ~ReportRenderer();
+    ReportRenderer(const ReportRenderer&) = delete;
+    ReportRenderer& operator=(const ReportRenderer&) = delete;
 
     const ReportDocument& document() const { return doc_; }
     int pageCount() const { return int(pages_.size()); }
@@ -117,6 +122,8 @@ private:
                     const QStringList& extra, double y, PageSink& sink) const;
     void emitRecord(int record, PageSink& sink) const;
     QRectF columnRect(int first, int last, double y, double h) const;
+    // A row's height: one line, or as many as its longest wrapped value takes.
+    double rowHeightOf(int group, int row) const;
 
     const ReportDocument& doc_;
     std::vector<Page> pages_;
@@ -131,6 +138,8 @@ private:
     int bandRows_ = 0;
     bool hasBand0_ = false, hasBand1_ = false;
     int headingLines_ = 1;
+    class WrapMeasure;
+    std::unique_ptr<WrapMeasure> wrap_;   // only for layouts with a wrapping column
 };
 
 } // namespace report

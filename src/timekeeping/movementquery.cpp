@@ -4,6 +4,7 @@
 
 using namespace report;
 using dailylayouts::makeColumn;
+using dailylayouts::wrapped;
 
 namespace movementquery {
 
@@ -147,13 +148,14 @@ ReportDocument personMovementReport(const std::vector<QSqlRecord>& rows)
               << makeColumn(QStringLiteral("İşlem Tarihi"), 22, ValueKind::Date, {}, Align::Center);
     Column time = makeColumn(QStringLiteral("İşlem Saati"), 20, ValueKind::Time, {}, Align::Center);
     time.pattern = QStringLiteral("hh:mm:ss");
-    l.columns << time << makeColumn(QStringLiteral("İşlem Tipi"), 20) << makeColumn(QStringLiteral("Kapı Adı"), 30)
-              << makeColumn(QStringLiteral("Cihaz Adı"), 34) << makeColumn(QStringLiteral("Durumu"), 52);
+    l.columns << time << makeColumn(QStringLiteral("İşlem Tipi"), 20) << wrapped(makeColumn(QStringLiteral("Kapı Adı"), 30))
+              << wrapped(makeColumn(QStringLiteral("Cihaz Adı"), 34)) << makeColumn(QStringLiteral("Durumu"), 52);
     l.grouped = true;
-    l.group.gridColumns = 3;
+    // Two fields to a line, so that a long name or organisation stays whole.
+    l.group.gridColumns = 2;
     l.group.fields = {GroupField{QStringLiteral("Kişi No : "), 0, 0},  GroupField{QStringLiteral("Adı Soyadı : "), 0, 1},
-                      GroupField{QStringLiteral("Bölümü : "), 0, 2},   GroupField{QStringLiteral("Kurumu : "), 1, 0},
-                      GroupField{QStringLiteral("Grubu : "), 1, 1},    GroupField{QStringLiteral("Servisi : "), 1, 2}};
+                      GroupField{QStringLiteral("Bölümü : "), 1, 0},   GroupField{QStringLiteral("Kurumu : "), 1, 1},
+                      GroupField{QStringLiteral("Grubu : "), 2, 0},    GroupField{QStringLiteral("Servisi : "), 2, 1}};
     ReportDocument doc(l);
     QVariant person;
     for (const QSqlRecord& r : rows) {

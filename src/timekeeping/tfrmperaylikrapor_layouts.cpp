@@ -15,6 +15,7 @@ namespace {
 
 using dailylayouts::makeColumn;
 using dailylayouts::recordValue;
+using dailylayouts::wrapped;
 
 // One printable column of the monthly layouts and where its value comes from.
 struct ColumnSpec {
@@ -307,7 +308,7 @@ ReportDocument movementsDocument(const std::vector<QSqlRecord>& rows)
     l.columns << makeColumn(QStringLiteral("İşlem Tarihi"), 21, ValueKind::Date, {}, Align::Center)
               << makeColumn(QStringLiteral("İşlem Tipi"), 17) << makeColumn(QStringLiteral("Giriş Tarihi"), 21, ValueKind::Date, {}, Align::Center)
               << time(QStringLiteral("Giriş Saati")) << makeColumn(QStringLiteral("Çıkış Tarihi"), 21, ValueKind::Date, {}, Align::Center)
-              << time(QStringLiteral("Çıkış Saati")) << makeColumn(QStringLiteral("Cihaz Adı"), 44) << makeColumn(QStringLiteral("Durumu"), 60)
+              << time(QStringLiteral("Çıkış Saati")) << wrapped(makeColumn(QStringLiteral("Cihaz Adı"), 44)) << makeColumn(QStringLiteral("Durumu"), 60)
               << makeColumn(QStringLiteral("Vardiya Adı"), 56);
     l.grouped = true;
     l.group.gridColumns = 4;

@@ -19,6 +19,12 @@ Column makeColumn(const QString& heading, double width, ValueKind kind, const QS
     return c;
 }
 
+Column wrapped(Column c)
+{
+    c.wrap = true;
+    return c;
+}
+
 QVariant recordValue(const QSqlRecord& r, const char* column) { return r.value(QLatin1String(column)); }
 
 QStringList commonTitleLines(int kind)
@@ -155,7 +161,7 @@ ReportLayout dayLayout(int kind, Layout layout)
     int deviceFirst = -1;
     if (d.device) {
         deviceFirst = int(l.columns.size());
-        l.columns << makeColumn(QStringLiteral("Giriş Cihazı"), 21.5) << makeColumn(QStringLiteral("Çıkış Cihazı"), 21.5);
+        l.columns << wrapped(makeColumn(QStringLiteral("Giriş Cihazı"), 21.5)) << wrapped(makeColumn(QStringLiteral("Çıkış Cihazı"), 21.5));
     }
     if (d.pay) l.columns << makeColumn(QStringLiteral("Vardiya Maaşı"), 18, ValueKind::Money, {}, Align::Right);
     l.bands << Band{QStringLiteral("PERSONEL GENEL BİLGİLERİ"), 1, 6, 0};
@@ -264,8 +270,8 @@ ReportDocument movementByPersonDocument(const std::vector<QSqlRecord>& rows)
     ReportLayout l;
     l.fontSize = 7.5;
     addHeader(l, false);
-    l.columns << makeColumn(QStringLiteral("Sıra"), 10, ValueKind::RowNumber, {}, Align::Right) << makeColumn(QStringLiteral("Cihaz Adı"), 32)
-              << makeColumn(QStringLiteral("İşlem Tarihi"), 22, ValueKind::Date, {}, Align::Center) << makeColumn(QStringLiteral("Kapı Adı"), 27)
+    l.columns << makeColumn(QStringLiteral("Sıra"), 10, ValueKind::RowNumber, {}, Align::Right) << wrapped(makeColumn(QStringLiteral("Cihaz Adı"), 32))
+              << makeColumn(QStringLiteral("İşlem Tarihi"), 22, ValueKind::Date, {}, Align::Center) << wrapped(makeColumn(QStringLiteral("Kapı Adı"), 27))
               << makeColumn(QStringLiteral("Durumu"), 51) << makeColumn(QStringLiteral("İşlem Tipi"), 22)
               << makeColumn(QStringLiteral("İşlem Saati"), 22, ValueKind::Time, {}, Align::Center);
     l.columns[6].pattern = QStringLiteral("hh:mm:ss");
@@ -297,7 +303,7 @@ ReportDocument movementListDocument(const std::vector<QSqlRecord>& rows)
     l.columns << makeColumn(QStringLiteral("Per. No"), 16, ValueKind::Integer, {}, Align::Right) << makeColumn(QStringLiteral("Adı Soyadı"), 45)
               << makeColumn(QStringLiteral("Tarih"), 20, ValueKind::Date, {}, Align::Center)
               << makeColumn(QStringLiteral("Saat"), 16, ValueKind::Time, {}, Align::Center) << makeColumn(QStringLiteral("İşlem Tipi"), 20)
-              << makeColumn(QStringLiteral("Durumu"), 55) << makeColumn(QStringLiteral("Vardiya Adı"), 40) << makeColumn(QStringLiteral("Cihaz Adı"), 40)
+              << makeColumn(QStringLiteral("Durumu"), 55) << makeColumn(QStringLiteral("Vardiya Adı"), 40) << wrapped(makeColumn(QStringLiteral("Cihaz Adı"), 40))
               << makeColumn(QStringLiteral("P.K No"), 16, ValueKind::Integer, {}, Align::Right);
     l.columns[3].pattern = QStringLiteral("hh:mm:ss");
     ReportDocument doc(l);

@@ -30,6 +30,9 @@ QString shiftText(const QSqlRecord& r, const char* name = "VARDIYAADI", const ch
 // A printable column: its heading (and second heading line), width, kind of value, alignment.
 report::Column makeColumn(const QString& heading, double width, report::ValueKind kind = report::ValueKind::Text,
                           const QString& heading2 = {}, report::Align align = report::Align::Left);
+// The column with its values wrapping onto further lines (terminal and door names: a terminal
+// is named with up to 120 letters).
+report::Column wrapped(report::Column c);
 // A record's value by column name.
 QVariant recordValue(const QSqlRecord& r, const char* column);
 // The title of the kinds both screens print alike (2 late, 3 early, 4 overtime, 11 absent the

@@ -13,6 +13,7 @@ namespace {
 
 using dailylayouts::makeColumn;
 using dailylayouts::recordValue;
+using dailylayouts::wrapped;
 
 const QString kSeconds = QStringLiteral("hh:mm:ss");
 
@@ -93,14 +94,16 @@ ReportDocument statusList(List list, const std::vector<QSqlRecord>& rows, const 
 ReportDocument markList(List list, const std::vector<QSqlRecord>& rows, const ListContext& context)
 {
     ReportLayout l = baseLayout(list, true);
+    // Thirteen columns with the organisation names whole: the narrow face.
+    l.fontFamily = kNarrowFontFamily;
     const bool early = list == List::G;
-    addPersonColumns(l, early ? 48 : 44, early ? 28 : 24);
+    addPersonColumns(l, early ? 48 : 42, early ? 28 : 25);
     if (list == List::B)
-        l.columns << timeColumn(QStringLiteral("Gelmesi Gereken"), 22, QStringLiteral("Saati"))
+        l.columns << timeColumn(QStringLiteral("Gelmesi Gereken"), 23, QStringLiteral("Saati"))
                   << makeColumn(QStringLiteral("Tolerans"), 16, ValueKind::Text, {}, Align::Center)
                   << timeColumn(QStringLiteral("Geldiği Saat"), 18);
     else if (list == List::F)
-        l.columns << makeColumn(QStringLiteral("Çıkması Gereken"), 22, ValueKind::Text, QStringLiteral("Saat"), Align::Center)
+        l.columns << makeColumn(QStringLiteral("Çıkması Gereken"), 23, ValueKind::Text, QStringLiteral("Saat"), Align::Center)
                   << makeColumn(QStringLiteral("Tolerans"), 16, ValueKind::Text, {}, Align::Center)
                   << timeColumn(QStringLiteral("Çıktığı Saat"), 18);
     else
@@ -131,10 +134,10 @@ ReportDocument entryList(const std::vector<QSqlRecord>& rows)
     ReportLayout l = baseLayout(List::E1, false);
     l.columns << makeColumn(QStringLiteral("Sıra"), 8, ValueKind::RowNumber, {}, Align::Right)
               << makeColumn(QStringLiteral("İşlem Tarihi"), 20, ValueKind::Date, {}, Align::Center)
-              << makeColumn(QStringLiteral("Personel No"), 18, ValueKind::Integer, {}, Align::Right)
-              << makeColumn(QStringLiteral("Adı Soyadı"), 50) << makeColumn(QStringLiteral("Kapı"), 30)
+              << makeColumn(QStringLiteral("Personel No"), 19, ValueKind::Integer, {}, Align::Right)
+              << makeColumn(QStringLiteral("Adı Soyadı"), 50) << wrapped(makeColumn(QStringLiteral("Kapı"), 30))
               << timeColumn(QStringLiteral("Giriş Saati"), 18) << timeColumn(QStringLiteral("Çıkış Saati"), 18)
-              << makeColumn(QStringLiteral("Durumu"), 28);
+              << makeColumn(QStringLiteral("Durumu"), 27);
     ReportDocument doc(l);
     for (const QSqlRecord& r : rows)
         doc.addRow({QVariant(), recordValue(r, "TARIH"), recordValue(r, "PERSONELNO"), fullName(r), recordValue(r, "KAPI"),
@@ -158,7 +161,7 @@ ReportDocument entryListByPerson(const std::vector<QSqlRecord>& rows)
                       {QStringLiteral("Grubu : "), 3, 1}};
     l.columns << makeColumn(QStringLiteral("Sıra"), 10, ValueKind::RowNumber, {}, Align::Right)
               << makeColumn(QStringLiteral("İşlem Tarihi"), 24, ValueKind::Date, {}, Align::Center)
-              << makeColumn(QStringLiteral("Kapı"), 50) << timeColumn(QStringLiteral("Giriş Saati"), 24)
+              << wrapped(makeColumn(QStringLiteral("Kapı"), 50)) << timeColumn(QStringLiteral("Giriş Saati"), 24)
               << timeColumn(QStringLiteral("Çıkış Saati"), 24) << makeColumn(QStringLiteral("Durumu"), 40);
     ReportDocument doc(l);
     QVariant current;

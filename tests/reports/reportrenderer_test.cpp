@@ -1,5 +1,6 @@
 #include "reports/reportexport.h"
 #include "reports/reportrenderer.h"
+#include "reportfit.h"
 #include "reportsample.h"
 
 #include <QPdfWriter>
@@ -274,4 +275,58 @@ TEST(ReportPagination, ColumnsWiderThanThePageShrinkToFit)
     EXPECT_LE(right, r.paperSize().width() - l.margin + 1e-6);
     EXPECT_TRUE(rec.texts.contains(QStringLiteral("Sütun 6")));
     EXPECT_TRUE(rec.texts.contains(QStringLiteral("e")));
+}
+
+// A value of a wrapping column that is wider than its column goes on on further lines: its row
+// grows to hold them, the rows beside it keep one line, no row is split over two pages and
+// nothing is cut; a column that does not wrap cuts the same value, and a prepared report keeps
+// the wrapping. Fields of one header line that run into each other are found as well.
+TEST(ReportPagination, AWrappingColumnGrowsItsRowAndNothingIsCut)
+{
+    const QString longName = QStringLiteral("FABRİKA ANA BİNA PERSONEL GİRİŞ TURNİKESİ 2 (B BLOK) ZİYARETÇİ VE TAŞERON "
+                                            "PERSONEL GEÇİŞİ İÇİN AYRILMIŞ KAPI");
+    ReportLayout l;
+    l.columns = {{.heading = QStringLiteral("Sıra"), .width = 12, .align = Align::Right, .kind = ValueKind::RowNumber},
+                 {.heading = QStringLiteral("Cihaz Adı"), .width = 32, .wrap = true},
+                 {.heading = QStringLiteral("Saat"), .width = 20, .align = Align::Center, .kind = ValueKind::Time}};
+    ReportDocument doc(l);
+    for (int i = 0; i < 90; ++i) doc.addRow({{}, i % 3 == 1 ? longName : QStringLiteral("ANA GİRİŞ"), QTime(8, i % 60)});
+    const ReportRenderer r(doc);
+    ASSERT_GE(r.pageCount(), 2);
+    const std::vector<PageItem>& first = r.pages()[0].items;
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_DOUBLE_EQ(first[0].height, r.rowHeight());
+    EXPECT_GT(first[1].height, 3 * r.rowHeight());
+    EXPECT_DOUBLE_EQ(first[2].height, r.rowHeight());
+    EXPECT_DOUBLE_EQ(first[2].y, first[1].y + first[1].height);
+    int rows = 0;
+    for (int p = 0; p < r.pageCount(); ++p) {
+        SCOPED_TRACE(p);
+        for (const PageItem& item : r.pages()[size_t(p)].items) {
+            ++rows;
+            EXPECT_LE(item.y + item.height, r.bodyBottom() + 1e-6);
+        }
+        EXPECT_EQ(testing_support::describeCuts(testing_support::cutTexts(r, p)), "");
+    }
+    EXPECT_EQ(rows, 90);
+
+    ReportDocument cut = doc;
+    cut.layout.columns[1].wrap = false;
+    EXPECT_NE(testing_support::describeCuts(testing_support::cutTexts(ReportRenderer(cut))), "");
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rapor.frp"));
+    ASSERT_TRUE(exportReport(doc, ExportFormat::Prepared, file));
+    ReportDocument back;
+    ASSERT_TRUE(loadPreparedReport(file, back));
+    EXPECT_TRUE(back.layout.columns[1].wrap);
+    EXPECT_EQ(ReportRenderer(back).pageCount(), r.pageCount());
+
+    ReportDocument crowded(l);
+    crowded.layout.headerFields = {{.label = QStringLiteral("Adı Soyadı : "), .key = QStringLiteral("AD")},
+                                   {.label = QStringLiteral("Adresi : "), .key = QStringLiteral("ADRES"), .align = Align::Right}};
+    crowded.headerValues[QStringLiteral("AD")] = QStringLiteral("Mehmet Ali Karaosmanoğlu");
+    crowded.headerValues[QStringLiteral("ADRES")] = longName;
+    crowded.addRow({{}, QStringLiteral("ANA GİRİŞ"), QTime(8, 0)});
+    EXPECT_NE(testing_support::describeCuts(testing_support::cutTexts(ReportRenderer(crowded))).find("beside"), std::string::npos);
 }

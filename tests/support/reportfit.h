@@ -3,8 +3,9 @@
 // column heading, a band caption, a cell, a group field, a header field, a text of a record
 // page) is measured with the layout's font at its nominal size (QFontMetricsF, no hinting, no
 // kerning, as the renderer draws) against the rectangle's width less the padding on both sides;
-// a wrapped text is laid out over that width and must fit the rectangle's height. Totals, which
-// the renderer lets run over their column, are not measured.
+// a wrapped text is laid out over that width and must fit the rectangle's height. Texts that
+// share one rectangle (the left, centred and right fields of a header line) must fit it side by
+// side. Totals, which the renderer lets run over their column, are not measured.
 //
 //   report::ReportRenderer r(doc);
 //   const auto cuts = testing_support::cutTexts(r);
@@ -16,8 +17,12 @@
 #include <QImage>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace testing_support {
@@ -96,6 +101,7 @@ public:
             return;
         }
         const double w = measure_.width(t, st.pointSize, st.bold);
+        sharing_[std::make_tuple(std::lround(r.x() * 100), std::lround(r.y() * 100), std::lround(r.width() * 100))].push_back({t, w, room, r});
         if (w > room + kSlack) cuts.push_back({page_, t, w, room, r});
         else if (measure_.lineHeight(st.pointSize, st.bold) > r.height() + kSlack)
             cuts.push_back({page_, t, measure_.lineHeight(st.pointSize, st.bold), r.height(), r});
@@ -104,8 +110,31 @@ public:
     void box(const QRectF&, bool) override {}
     void image(const QRectF&, const QImage&) override {}
 
+    // Texts drawn in one rectangle that do not fit it side by side, with a gap between them.
+    void addCrowded()
+    {
+        for (const auto& [key, texts] : sharing_) {
+            if (texts.size() < 2) continue;
+            QStringList names;
+            double needed = kGap * double(texts.size() - 1);
+            for (const Shared& t : texts) {
+                names << t.text;
+                needed += t.width;
+            }
+            if (needed > texts.front().room + kSlack)
+                cuts.push_back({page_, names.join(QStringLiteral("» beside «")), needed, texts.front().room, texts.front().rect});
+        }
+    }
+
 private:
+    struct Shared {
+        QString text;
+        double width, room;
+        QRectF rect;
+    };
     static constexpr double kSlack = 0.01;   // millimetres
+    static constexpr double kGap = 2;        // millimetres between texts of one line
+    std::map<std::tuple<long, long, long>, std::vector<Shared>> sharing_;
     ReportFontMeasure measure_;
     int page_;
 };
@@ -115,6 +144,7 @@ inline std::vector<CutText> cutTexts(const report::ReportRenderer& r, int page =
 {
     FitSink sink(r.document().layout.fontFamily, page);
     r.emitPage(page, sink);
+    sink.addCrowded();
     return sink.cuts;
 }
 
@@ -127,6 +157,57 @@ inline std::string describeCuts(const std::vector<CutText>& cuts)
         if (!lines.contains(line)) lines << line;
     }
     return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// The column headings of a list, both lines joined ("Toplam Tolerans (dk)"), and its band
+// captions.
+inline QStringList headingsOf(const report::ReportDocument& doc)
+{
+    QStringList h;
+    for (int c = 0; c < doc.layout.columns.size(); ++c) h << doc.columnTitle(c);
+    return h;
+}
+inline QStringList bandsOf(const report::ReportDocument& doc)
+{
+    QStringList b;
+    for (const report::Band& band : doc.layout.bands) b << band.caption;
+    return b;
+}
+// The fixed words of a record page in order: its texts' labels that hold a letter (not the
+// values, nor a bare ": " before one).
+inline QStringList labelsOf(const report::ReportDocument& doc)
+{
+    QStringList l;
+    for (const report::RecordText& t : doc.layout.record.texts)
+        if (std::any_of(t.text.begin(), t.text.end(), [](QChar c) { return c.isLetter(); })) l << t.text;
+    return l;
+}
+
+// Every text page `page` draws, in order.
+inline QStringList drawnTexts(const report::ReportDocument& doc, int page = 0)
+{
+    struct Sink : report::PageSink {
+        QStringList texts;
+        void text(const QRectF&, const QString& t, const report::TextStyle&) override { texts << t; }
+        void line(const QLineF&) override {}
+        void box(const QRectF&, bool) override {}
+        void image(const QRectF&, const QImage&) override {}
+    } sink;
+    report::ReportRenderer(doc).emitPage(page, sink);
+    return sink.texts;
+}
+
+// What keeps the first page of doc from showing whole, one line each; empty when nothing does:
+// no page at all, columns wider than the paper (the renderer would narrow them all), cut texts.
+inline std::string fitProblems(const report::ReportDocument& doc)
+{
+    const report::ReportRenderer r(doc);
+    if (r.pageCount() == 0) return "no page";
+    std::string problems;
+    const double printable = doc.layout.paperSize().width() - 2 * doc.layout.margin;
+    if (!doc.layout.isRecord && doc.layout.contentWidth() > printable + 1e-6)
+        problems = QStringLiteral("columns %1 mm wide on %2 mm of paper\n").arg(doc.layout.contentWidth()).arg(printable).toStdString();
+    return problems + describeCuts(cutTexts(r));
 }
 
 } // namespace testing_support

@@ -1,24 +1,37 @@
 // Renders the sample report (and a receipt and an ID card) to PNG at 100 % and 200 % as the
 // preview shows them, to PDF and to every export format, into the folder given as argument.
-//   reportdemo --layouts DIR   the first page of every daily and monthly layout, both leave
-//                              lists and both ID cards over the longest values met in practice,
+//   reportdemo --layouts DIR   the first page of every report layout but the payroll ones
+//                              over the longest values met in practice,
 //                              and the grids of the leave and users screens, as PNG files in DIR;
 //                              prints every text that is cut off
 #include "../../tests/reports/reportsample.h"
+#include "../../tests/support/accountsamples.h"
 #include "../../tests/support/gridfit.h"
 #include "../../tests/support/layoutsamples.h"
 #include "../../tests/support/reportfit.h"
+#include "accounts/debtlist.h"
+#include "accounts/instrumentprints.h"
+#include "accounts/receipts.h"
+#include "accounts/vacancy.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "messaging/maillayouts.h"
+#include "personnel/familyforms.h"
 #include "personnel/idcards.h"
 #include "personnel/leave.h"
+#include "personnel/personnellists.h"
 #include "personnel/tfrmperizin.h"
+#include "reports/reportcompany.h"
 #include "reports/reportexport.h"
 #include "reports/reportrenderer.h"
 #include "reports/tfrpreviewform.h"
 #include "settings/tfrmpersonel.h"
+#include "timekeeping/movementquery.h"
 #include "timekeeping/tfrmperaylikrapor_layouts.h"
 #include "timekeeping/tfrmperharrapor_layouts.h"
+#include "timekeeping/tfrmperizinsorgula_layouts.h"
+#include "timekeeping/tfrmraporsaat.h"
+#include "timekeeping/tfrmsorgum.h"
 #include "programargs.h"
 
 #include <QApplication>
@@ -30,6 +43,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 using namespace report;
 
@@ -134,6 +148,78 @@ static int writeGrid(QWidget& screen, QTableView* grid, const QString& dir, cons
     return int(cut.size());
 }
 
+// The first page of every other list and print over the sample rows, with the company of the
+// settings row as the screens give it; returns the number of cut texts.
+static int writeOtherLayouts(const QString& dir)
+{
+    using namespace layout_samples;
+    int cuts = 0;
+    auto write = [&](ReportDocument doc, const QString& name) {
+        applyCompany(doc, true, doc.layout.showLogo);
+        cuts += writeFirstPage(doc, dir, name);
+    };
+    auto rows = [](int n, const std::function<QSqlRecord(int)>& row) {
+        std::vector<QSqlRecord> v;
+        for (int i = 1; i <= n; ++i) v.push_back(row(i));
+        return v;
+    };
+
+    // The daily attendance e-mail's two lists.
+    write(maillayouts::dailyList(dailyRows(false), kDay), QStringLiteral("eposta-gunluk"));
+    write(maillayouts::absentList(rows(3, [](int i) { return rollCallRow(i); })), QStringLiteral("eposta-gelmeyenler"));
+
+    // The roll call's lists.
+    rollcalllayouts::ListContext context;
+    context.day = kDay;
+    context.correction = QStringLiteral("15");
+    context.overtimeTolerance = QStringLiteral("30");
+    context.statusCounts = {{QStringLiteral("Var"), 1234}, {QStringLiteral("Tam Gün Gelmedi"), 56}, {QStringLiteral("İzinli"), 78}};
+    const std::pair<rollcall::List, const char*> lists[] = {
+        {rollcall::List::A, "a"}, {rollcall::List::B, "b"}, {rollcall::List::C, "c"}, {rollcall::List::D, "d"},
+        {rollcall::List::E1, "e1"}, {rollcall::List::E2, "e2"}, {rollcall::List::F, "f"}, {rollcall::List::G, "g"},
+        {rollcall::List::H, "h"}, {rollcall::List::I, "i"}, {rollcall::List::J, "j"}};
+    for (const auto& [list, name] : lists) {
+        const auto sample = list == rollcall::List::J ? rows(4, [](int i) { return dayMovementRow(i); })
+                                                      : rows(3, [](int i) { return rollCallRow(i, i == 1 ? QStringLiteral("Var") : QStringLiteral("Tam Gün Gelmedi")); });
+        write(rollcalllayouts::build(list, sample, context), QStringLiteral("yoklama-") + QLatin1String(name));
+    }
+
+    write(hourly::hourlyDocument(rows(3, [](int i) { return hourlyRow(i); }), kDay), QStringLiteral("saatlik-maas"));
+    write(monthlydetail::detailDocument(rows(4, [](int i) { return detailRow(i - 1); }), QStringLiteral("01.03.2026 - 31.03.2026")),
+          QStringLiteral("aylik-detay"));
+    for (int kind = 3; kind <= 15; ++kind)
+        write(personnellists::listDocument(kind, rows(3, [](int i) { return personRow(i); })),
+              QStringLiteral("personel-listesi-%1").arg(kind, 2, 10, QLatin1Char('0')));
+    std::vector<QVariantList> query;
+    for (int i = 1; i <= 4; ++i) query.push_back(valuesIn(dayMovementRow(i), movementquery::gridColumns()));
+    write(movementquery::movementList(query), QStringLiteral("hareket-sorgu"));
+    write(movementquery::personMovementReport(rows(4, [](int i) { return dayMovementRow(i); })), QStringLiteral("kisi-hareket"));
+    write(familyforms::infoForm(rows(2, [](int i) { return familyRow(i); })), QStringLiteral("aile-bilgi"));
+    write(familyforms::detailForm(personRow(1), rows(2, [](int i) { return familyRow(i); })), QStringLiteral("aile-detay"));
+
+    // The student-account prints, over the sample student in the database.
+    const std::pair<accounts::ReceiptLayout, const char*> receipts[] = {
+        {accounts::ReceiptLayout::Collection, "tahsilat"},   {accounts::ReceiptLayout::ThreeToAPage, "uclu"},
+        {accounts::ReceiptLayout::Special, "ozel"},          {accounts::ReceiptLayout::TypeTitled, "tur"},
+        {accounts::ReceiptLayout::English, "ingilizce"},     {accounts::ReceiptLayout::EnglishNumber, "ingilizce-2"},
+        {accounts::ReceiptLayout::Board, "yonetim"},         {accounts::ReceiptLayout::Member, "uye"},
+        {accounts::ReceiptLayout::TypeMonth, "tur-ay"}};
+    const auto payments = accounts::receiptRows(QString(), {}, QStringLiteral("O.SIRA"));
+    for (const auto& [layout, name] : receipts)
+        cuts += writeFirstPage(accounts::receiptDocument(layout, payments), dir, QStringLiteral("makbuz-") + QLatin1String(name));
+    cuts += writeFirstPage(accounts::studentReceiptDocument(payments), dir, QStringLiteral("makbuz-ogrenci"));
+    cuts += writeFirstPage(accounts::accrualDocument(account_samples::kCard,
+                                                     accounts::accrualSummary(accounts::accrualLines(account_samples::kCard, {}, {}))),
+                           dir, QStringLiteral("tahakkuk-makbuzu"));
+    cuts += writeFirstPage(accounts::debtNotesDocument(account_samples::kCard, {}, {}), dir, QStringLiteral("senet-borclar"));
+    cuts += writeFirstPage(accounts::chequeDocument(account_samples::kCard, account_samples::kChequePayment), dir, QStringLiteral("cek"));
+    cuts += writeFirstPage(accounts::noteDocument(account_samples::kCard, account_samples::kNotePayment), dir, QStringLiteral("senet"));
+    cuts += writeFirstPage(accounts::debtListDocument(account_samples::kCard), dir, QStringLiteral("borc-listesi"));
+    cuts += writeFirstPage(accounts::vacantBedsDocument(accounts::vacantBeds(QString())), dir, QStringLiteral("bos-yataklar"));
+    cuts += writeFirstPage(accounts::vacantRoomsDocument(accounts::vacantRooms(QString())), dir, QStringLiteral("bos-odalar"));
+    return cuts;
+}
+
 static int writeLayouts(const QString& dir)
 {
     using namespace layout_samples;
@@ -160,7 +246,7 @@ static int writeLayouts(const QString& dir)
                                                       QImage(), photo, dir),
                                dir, visitor ? QStringLiteral("kimlik-ziyaretci") : QStringLiteral("kimlik-personel"));
 
-    // The two screens over a temporary database holding a few long rows.
+    // The screens and the other prints over a temporary database holding a few long rows.
     QTemporaryDir tmp;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp.path() + "/config"));
     Config::instance().set("paths/dataRoot", tmp.path() + "/ZavKIRU");
@@ -174,12 +260,14 @@ static int writeLayouts(const QString& dir)
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                      {r.value("SIRA"), r.value("TARIHI"), r.value("ISLEMAD"), r.value("PERSONELSIRA"), r.value("PERSONELNO"),
                       r.value("ADSOYAD"), r.value("BASTAR"), r.value("BITTAR"), r.value("IZIN"), r.value("IZINTEL"), r.value("ACIKLAMA")});
-        for (int i = 1; i <= 2; ++i)
+        for (int i = 2; i <= 3; ++i)
             dm->exec("INSERT INTO PERSONEL (SIRA, AD, SOYAD, TCKIMLIK, BABAAD, CEPTEL, EMAIL, OGDURUMU, UYRUGU, ISTIHDAM) "
                      "VALUES (?, 'Mehmet Ali', 'Karaosmanoğlu', '12345678901', 'Hüseyin', 5321234567, 'mehmet.karaosmanoglu@velmora.com.tr', "
                      "'ÜNİVERSİTE', 'T.C.', 'TAM ZAMANLI')",
                      {i});
         dm->commit();
+        account_samples::insert();
+        cuts += writeOtherLayouts(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -202,9 +290,10 @@ int main(int argc, char** argv)
                                     "and to every export format."));
     args.flag(QStringLiteral("show"), QStringLiteral("Open the sample in the preview instead."))
         .option(QStringLiteral("layouts"), QStringLiteral("DIR"),
-                QStringLiteral("Instead: the first page of every daily and monthly layout, the leave lists and the ID cards over\n"
-                               "the longest values met in practice, and the grids of the leave and users screens, as PNG files\n"
-                               "in DIR; prints every text that is cut off (exit status 1 when one is)."))
+                QStringLiteral("Instead: the first page of every report layout but the payroll ones (the daily, monthly,\n"
+                               "roll-call, hourly, personnel, movement, family, e-mail and student-account lists and prints, the\n"
+                               "leave lists and the ID cards) over the longest values met in practice, and the grids of the leave\n"
+                               "and users screens, as PNG files in DIR; prints every text that is cut off (exit status 1 when one is)."))
         .argument(QStringLiteral("folder"), QStringLiteral("Where the files go (default /tmp/reportdemo)."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
