@@ -355,7 +355,7 @@ AccrualSummary accrualSummary(std::vector<AccrualLine> lines)
 
 std::vector<AccrualLine> accrualLines(qint64 cardId, const QDate& from, const QDate& to)
 {
-    QString sql = QStringLiteral("SELECT ODEMEAD, TUTAR, PARABIRIMI FROM TAHAKKUK WHERE KARTID = ? AND "
+    QString sql = QStringLiteral("SELECT ODEMEAD, TUTAR, PARABIRIMI, ISLEMTARIHI FROM TAHAKKUK WHERE KARTID = ? AND "
                                  "(ISLEMTUR IS NULL OR ISLEMTUR <> 'Borç')");
     QVariantList params{cardId};
     if (from.isValid() && to.isValid()) {
@@ -364,7 +364,7 @@ std::vector<AccrualLine> accrualLines(qint64 cardId, const QDate& from, const QD
     }
     std::vector<AccrualLine> lines;
     for (const QSqlRecord& r : recordkit::fetchAll(sql + QStringLiteral(" ORDER BY ODEMEAD"), params))
-        lines.push_back({r.value(0).toString(), Money::fromVariant(r.value(1)), r.value(2).toString()});
+        lines.push_back({r.value(0).toString(), Money::fromVariant(r.value(1)), r.value(2).toString(), r.value(3).toDate()});
     return lines;
 }
 
@@ -406,14 +406,17 @@ report::ReportDocument accrualDocument(qint64 cardId, const AccrualSummary& s)
                       text(QStringLiteral("Türü : "), 3, 5, 22, 90, 5), text(QStringLiteral("Tipi : "), 4, 100, 22, 85, 5),
                       text(QString(), 5, 5, 30, 120, 60), text(QString(), 6, 130, 30, 55, 30),
                       text(QString(), 7, 5, 94, 180, 12), text(QStringLiteral("Yönetim Kurulu : "), 8, 110, 110, 75, 5, true),
-                      text(QStringLiteral("Makbuz No : "), -1, 135, 8, 50, 5)};
+                      text(QStringLiteral("Makbuz No : "), -1, 135, 8, 50, 5),
+                      // Under the sentence, across from the collector: the accrual date of the
+                      // first line as listed.
+                      text(QStringLiteral("İşlem Tarihi : "), 9, 5, 110, 90, 5)};
     report::ReportDocument doc(l);
     report::applyCompany(doc, false, true);
     const QString sentence = QStringLiteral("Yukarda Yazılı ") + totals.join(QStringLiteral(" ")) + QStringLiteral(" ,  borcuma mahsuben ödedim.   ") + name;
     doc.addRecord({dm->IBkoop.text(QStringLiteral("UNVANI")), name, card.empty() ? QVariant() : card.front().value(2),
                    card.empty() ? QVariant() : card.front().value(3), card.empty() ? QVariant() : card.front().value(4), body,
                    QStringLiteral("Toplam : ") + s.total.text() + QLatin1Char('\n') + totals.join(QLatin1Char('\n')), sentence,
-                   collectorName()},
+                   collectorName(), s.lines.empty() ? QString() : dateText(s.lines.front().date)},
                   doc.logo.isNull() ? QList<QImage>{} : QList<QImage>{doc.logo});
     return doc;
 }
@@ -430,7 +433,9 @@ report::ReportDocument debtNotesDocument(qint64 cardId, const QDate& from, const
     report::ReportLayout l;
     l.isRecord = true;
     l.showCompanyTitle = false;
-    l.record.copies = 2;
+    // One note per debt row: each row is a page of its own, drawn once.
+    l.record.copies = 1;
+    l.record.copyHeight = 140;
     l.record.boxes = {QRectF(0, 0, 190, 134), QRectF(110, 4, 75, 18)};
     l.record.images = {{.image = 0, .rect = QRectF(5, 13, 24, 12)}};
     auto text = [](const QString& label, int field, double x, double y, double w, double h, double size = 9, bool bold = false) {

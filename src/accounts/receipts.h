@@ -6,6 +6,7 @@
 #include "data/money.h"
 #include "reports/reportdocument.h"
 
+#include <QDate>
 #include <QMap>
 #include <QString>
 #include <QVariantMap>
@@ -46,12 +47,13 @@ report::ReportDocument receiptDocument(ReceiptLayout layout, const std::vector<R
 // Print mode 3: one receipt per student with a line per payment and their sum.
 report::ReportDocument studentReceiptDocument(const std::vector<ReceiptRow>& rows);
 
-// An accrual receipt's figures: the lines (name, amount, currency) by name, the sum, and one
-// total per currency: "$", "YTL" and "€" always (empty when none), then every other present.
+// An accrual receipt's figures: the lines (name, amount, currency, date) by name, the sum, and
+// one total per currency: "$", "YTL" and "€" always (empty when none), then every other present.
 struct AccrualLine {
     QString name;
     Money amount;
     QString currency;
+    QDate date;   // ISLEMTARIHI
 };
 struct AccrualSummary {
     std::vector<AccrualLine> lines;
@@ -61,6 +63,7 @@ struct AccrualSummary {
 AccrualSummary accrualSummary(std::vector<AccrualLine> lines);
 // The accrual rows of the card that are no "Borç" row, within the dates when both are set.
 std::vector<AccrualLine> accrualLines(qint64 cardId, const QDate& from, const QDate& to);
+// Both copies carry the student's card fields and the date of the first line, as printed.
 report::ReportDocument accrualDocument(qint64 cardId, const AccrualSummary& summary);
 
 // One promissory note per debt of the card, within the dates on ISLEMTAR when both are set.

@@ -108,7 +108,7 @@ std::vector<Layout> layouts()
          {layout_samples::kCompanyTitle, QStringLiteral("ÖDEME MAKBUZU"), QStringLiteral("Makbuz No : "),
           QStringLiteral("Adı Soyadı : Mehmet Ali Karaosmanoğlu"), QStringLiteral("Öğrenci No : 5001234"),
           QStringLiteral("Yukarda Yazılı $ : 128.450,75 YTL : 2.450,00 € : 12.345,50 ,  borcuma mahsuben ödedim.   Mehmet Ali Karaosmanoğlu"),
-          QStringLiteral("Yönetim Kurulu : ayten.kurtulusoglu")},
+          QStringLiteral("Yönetim Kurulu : ayten.kurtulusoglu"), QStringLiteral("İşlem Tarihi : 04.03.2026")},
          {}},
         {"senet-borclar", [] { return debtNotesDocument(kCard, {}, {}); },
          {QStringLiteral("Ödeme Günü : 04.03.2026"), QStringLiteral("Türk Lirası"), QStringLiteral("Kuruş"), QStringLiteral("128.450"),
@@ -167,5 +167,54 @@ TEST_F(AccountLayouts, TheAccrualReceiptAndTheNotesCarryTheLogo)
         ASSERT_EQ(doc.records()[0].images.size(), 1);
         EXPECT_FALSE(doc.records()[0].images[0].isNull());
         ASSERT_EQ(doc.layout.record.images.size(), 1);
+    }
+}
+
+namespace {
+
+// Every text the document draws, over all its pages.
+QStringList textsOfAllPages(const report::ReportDocument& doc)
+{
+    QStringList texts;
+    for (int p = 0; p < report::ReportRenderer(doc).pageCount(); ++p) texts << testing_support::drawnTexts(doc, p);
+    return texts;
+}
+
+} // namespace
+
+// Both copies of the accrual receipt carry the accrual date, that of the first line as listed
+// (the lines go by name, so the lodging fee's later date stays off).
+TEST_F(AccountLayouts, TheAccrualReceiptCarriesTheDateOnBothCopies)
+{
+    dm->exec("UPDATE TAHAKKUK SET ISLEMTARIHI = ? WHERE ODEMEAD = 'Kırtasiye ve Kitap Ücreti'", {QDate(2026, 2, 15)});
+    dm->exec("UPDATE TAHAKKUK SET ISLEMTARIHI = ? WHERE ODEMEAD = 'Yurt Konaklama Ücreti (Güz Dönemi)'", {QDate(2026, 3, 20)});
+    const report::ReportDocument doc = accrualDocument(kCard, accrualSummary(accrualLines(kCard, {}, {})));
+    ASSERT_EQ(doc.layout.record.copies, 2);
+    EXPECT_EQ(textsOfAllPages(doc).filter(QStringLiteral("İşlem Tarihi : ")).join(" | ").toStdString(),
+              "İşlem Tarihi : 15.02.2026 | İşlem Tarihi : 15.02.2026");
+}
+
+// The notes of the debts show every debt once, by date, whatever order the rows were entered in;
+// the note of a payment shows its one note once.
+TEST_F(AccountLayouts, EveryNoteIsDrawnOnce)
+{
+    dm->exec("UPDATE BORC SET ISLEMTAR = ? WHERE SIRA = 3", {QDate(2026, 1, 4)});
+    const struct {
+        const char* name;
+        std::function<report::ReportDocument()> build;
+        QString label;
+        QStringList drawn;   // the texts beginning with the label, over all pages, in order
+    } cases[] = {
+        {"senet-borclar", [] { return debtNotesDocument(kCard, {}, {}); }, QStringLiteral("Ödeme Günü : "),
+         {QStringLiteral("Ödeme Günü : 04.01.2026"), QStringLiteral("Ödeme Günü : 04.03.2026"), QStringLiteral("Ödeme Günü : 04.04.2026")}},
+        {"senet", [] { return noteDocument(kCard, account_samples::kNotePayment); }, QStringLiteral("Ödeme günü "),
+         {QStringLiteral("Ödeme günü ")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList drawn;
+        for (const QString& t : textsOfAllPages(c.build()))
+            if (t.startsWith(c.label)) drawn << t;
+        EXPECT_EQ(drawn.join(" | ").toStdString(), c.drawn.join(" | ").toStdString());
     }
 }
