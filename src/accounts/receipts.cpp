@@ -411,6 +411,8 @@ report::ReportDocument accrualDocument(qint64 cardId, const AccrualSummary& s)
                       // first line as listed.
                       text(QStringLiteral("İşlem Tarihi : "), 9, 5, 110, 90, 5)};
     report::ReportDocument doc(l);
+    // A selection without accrual rows is an empty preview, not a receipt of nothing.
+    if (s.lines.empty()) return doc;
     report::applyCompany(doc, false, true);
     const QString sentence = QStringLiteral("Yukarda Yazılı ") + totals.join(QStringLiteral(" ")) + QStringLiteral(" ,  borcuma mahsuben ödedim.   ") + name;
     doc.addRecord({dm->IBkoop.text(QStringLiteral("UNVANI")), name, card.empty() ? QVariant() : card.front().value(2),

@@ -194,6 +194,23 @@ TEST_F(AccountLayouts, TheAccrualReceiptCarriesTheDateOnBothCopies)
               "İşlem Tarihi : 15.02.2026 | İşlem Tarihi : 15.02.2026");
 }
 
+// A selection that holds no row prints nothing: the preview has no page.
+TEST_F(AccountLayouts, ASelectionWithoutRowsIsAnEmptyPreview)
+{
+    const QDate from(2030, 1, 1), to(2030, 1, 31);
+    const struct {
+        const char* name;
+        std::function<report::ReportDocument()> build;
+    } cases[] = {
+        {"tahakkuk-makbuzu", [&] { return accrualDocument(kCard, accrualSummary(accrualLines(kCard, from, to))); }},
+        {"senet-borclar", [&] { return debtNotesDocument(kCard, from, to); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(report::ReportRenderer(c.build()).pageCount(), 0);
+    }
+}
+
 // The notes of the debts show every debt once, by date, whatever order the rows were entered in;
 // the note of a payment shows its one note once.
 TEST_F(AccountLayouts, EveryNoteIsDrawnOnce)
