@@ -27,6 +27,8 @@ protected:
     }
     QLineEdit* edit(Tfrmkoop& f, const char* column) { return qobject_cast<QLineEdit*>(f.control(QString::fromLatin1(column))); }
     QString root2() const { return root() + QStringLiteral("/ZavKIRU"); }
+    // What the screen said, for the failure text of a copy that did not succeed.
+    static std::string said() { return testing_support::messages().texts.join(QStringLiteral(" | ")).toStdString(); }
     // Counts rows of a table in another database file.
     int countIn(const QString& file, const QString& table)
     {
@@ -53,7 +55,7 @@ TEST_F(KoopTest, EmptyTableOpensOnCompanyOneAndNewRecordMakesExactlyThatCompany)
     EXPECT_TRUE(f.isNewRow());
     EXPECT_EQ(edit(f, "BLGLKODU")->text(), QStringLiteral("1"));
     edit(f, "UNVANI")->setText(QStringLiteral("Velmora Tekstil"));
-    ASSERT_TRUE(f.yeniKayit());
+    ASSERT_TRUE(f.yeniKayit()) << said();
     EXPECT_EQ(dm->scalar(QStringLiteral("SELECT COUNT(*) FROM KOOPERATIF")).toInt(), 1);
     QSqlQuery q = dm->exec(QStringLiteral("SELECT BLGLKODU, UNVANI, ODA, FAIZTIPI, FAIZORANI, OPSIYONGUN FROM KOOPERATIF"));
     ASSERT_TRUE(q.next());
@@ -78,7 +80,7 @@ TEST_F(KoopTest, NewCompanyGetsAValidCopyWithoutCardsAndMovements)
     dm->exec(QStringLiteral("INSERT INTO BAGLANTI (SIRA, CIHAZADI) VALUES (1, 'Kapı')"));
     dm->exec(QStringLiteral("INSERT INTO GRUPTANIM (SIRA, GRUPAD) VALUES (1, 'Vardiya A')"));
     Tfrmkoop f;
-    ASSERT_TRUE(f.yeniKayit());   // commits what was pending first
+    ASSERT_TRUE(f.yeniKayit()) << said();   // commits what was pending first
 
     QSqlQuery q = dm->exec(QStringLiteral("SELECT ODA, FAIZORANI, FAIZTIPI, OPSIYONGUN FROM KOOPERATIF WHERE BLGLKODU = 3"));
     ASSERT_TRUE(q.next());
@@ -110,7 +112,7 @@ TEST_F(KoopTest, ExistingTargetIsNeverWrittenOverOrEmptied)
         f.write("başka bir dosya");
     }
     Tfrmkoop f;
-    ASSERT_TRUE(f.yeniKayit());
+    ASSERT_TRUE(f.yeniKayit()) << said();
     EXPECT_EQ(dm->scalar(QStringLiteral("SELECT ODA FROM KOOPERATIF WHERE BLGLKODU = 2")).toString(),
               QStringLiteral("C:\\ZavKIRU\\Tembaro2_2.GDB"));
     QFile old(taken);
