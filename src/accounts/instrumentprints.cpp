@@ -16,13 +16,7 @@ using report::RecordText;
 
 RecordText text(const QString& label, int field, double x, double y, double w, double h = 6, double size = 10, bool bold = false)
 {
-    RecordText t;
-    t.text = label;
-    t.field = field;
-    t.rect = QRectF(x, y, w, h);
-    t.pointSize = size;
-    t.bold = bold;
-    return t;
+    return RecordText{.text = label, .field = field, .rect = QRectF(x, y, w, h), .pointSize = size, .bold = bold};
 }
 
 QString dateText(const QVariant& v)

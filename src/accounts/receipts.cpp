@@ -55,14 +55,7 @@ report::ReportLayout recordLayout(int copies, const std::vector<Line>& lines, bo
     l.record.boxes = {QRectF(0, 0, 190, height - 4)};
     auto text = [](const QString& label, int field, double x, double y, double w, double h, double size, bool bold,
                    report::Align a = report::Align::Left) {
-        report::RecordText t;
-        t.text = label;
-        t.field = field;
-        t.rect = QRectF(x, y, w, h);
-        t.pointSize = size;
-        t.bold = bold;
-        t.align = a;
-        return t;
+        return report::RecordText{.text = label, .field = field, .rect = QRectF(x, y, w, h), .pointSize = size, .bold = bold, .align = a};
     };
     l.record.texts << text(QString(), Company, 0, 2, 190, 6, 11, true, report::Align::Center)
                    << text(QString(), Title, 0, 8, 190, 6, 10, true, report::Align::Center)
@@ -384,14 +377,7 @@ report::ReportDocument accrualDocument(qint64 cardId, const AccrualSummary& s)
     l.record.copies = 2;
     l.record.boxes = {QRectF(0, 0, 190, 134)};
     auto text = [](const QString& label, int field, double x, double y, double w, double h, bool bold = false) {
-        report::RecordText t;
-        t.text = label;
-        t.field = field;
-        t.rect = QRectF(x, y, w, h);
-        t.pointSize = 8.5;
-        t.bold = bold;
-        t.wrap = true;
-        return t;
+        return report::RecordText{.text = label, .field = field, .rect = QRectF(x, y, w, h), .pointSize = 8.5, .bold = bold, .wrap = true};
     };
     // The company title and the title centred on the copy, between the logo and the receipt number.
     auto centred = [&](const QString& label, int field, double x, double y, double w) {
@@ -441,14 +427,7 @@ report::ReportDocument debtNotesDocument(qint64 cardId, const QDate& from, const
     l.record.boxes = {QRectF(0, 0, 190, 134), QRectF(110, 4, 75, 18)};
     l.record.images = {{.image = 0, .rect = QRectF(5, 13, 24, 12)}};
     auto text = [](const QString& label, int field, double x, double y, double w, double h, double size = 9, bool bold = false) {
-        report::RecordText t;
-        t.text = label;
-        t.field = field;
-        t.rect = QRectF(x, y, w, h);
-        t.pointSize = size;
-        t.bold = bold;
-        t.wrap = true;
-        return t;
+        return report::RecordText{.text = label, .field = field, .rect = QRectF(x, y, w, h), .pointSize = size, .bold = bold, .wrap = true};
     };
     l.record.texts = {text(QStringLiteral("Ödeme Günü : "), 0, 5, 5, 80, 6, 10, true),
                       text(QStringLiteral("Türk Lirası"), -1, 112, 5, 40, 5, 8), text(QStringLiteral("Kuruş"), -1, 160, 5, 20, 5, 8),
