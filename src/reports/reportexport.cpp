@@ -91,8 +91,21 @@ QString replaceExtension(const QString& fileName, const QString& extension)
     int slash = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
     int dot = fileName.lastIndexOf(QLatin1Char('.'));
     // A leading dot of a name (".rapor") is part of the name, as is a dot in a folder.
-    QString base = dot > slash + 1 ? fileName.left(dot) : fileName;
-    return base + extension;
+    if (dot <= slash + 1)
+        return fileName + extension;
+    // Only the extension of a format the save dialog offers (or another common name of one)
+    // is replaced; any other dot belongs to the name ("günlük-04.01").
+    static const QStringList kKnown = [] {
+        QStringList known{preparedReportFilter().extension(), QStringLiteral(".xls"), QStringLiteral(".html"),
+                          QStringLiteral(".jpeg"), QStringLiteral(".jpe")};
+        for (const ExportFilter& f : exportFilters())
+            known << f.extension();
+        return known;
+    }();
+    const QString typed = fileName.mid(dot);
+    const bool known = typed == QLatin1String(".") || typed.compare(extension, Qt::CaseInsensitive) == 0 ||
+                       kKnown.contains(typed, Qt::CaseInsensitive);
+    return (known ? fileName.left(dot) : fileName) + extension;
 }
 
 QString htmlEscape(const QString& text)

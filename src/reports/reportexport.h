@@ -48,8 +48,11 @@ bool loadPreparedReport(const QString& path, ReportDocument& doc, QString* error
 QByteArray preparedReportBytes(const ReportDocument& doc);
 bool preparedReportFromBytes(const QByteArray& bytes, ReportDocument& doc, QString* error = nullptr);
 
-// The file name with its extension replaced (or added when it has none): "a/rapor.txt" and
-// ".xlsx" give "a/rapor.xlsx"; a dot in a folder name is not an extension.
+// The file name ending in `extension`: the extension of a format the save dialog offers
+// (or another common name of one, ".xls", ".html", ".jpeg") is replaced ("a/rapor.txt" and
+// ".xlsx" give "a/rapor.xlsx"); any other name gets the extension added ("günlük-04.01" and
+// ".pdf" give "günlük-04.01.pdf"); a dot in a folder name or at the start of a name is not an
+// extension.
 QString replaceExtension(const QString& fileName, const QString& extension);
 
 // The save dialog of the preview: its filter list (the prepared report first, then every
@@ -64,7 +67,7 @@ struct SaveTarget {
     bool renamed = false;      // path differs from the chosen name (its extension was replaced)
 };
 // The chosen index 1 saves the prepared report under the chosen name unchanged; any other
-// index exports through that filter, with the name's extension replaced by the filter's.
+// index exports through that filter, the name ending in the filter's extension (replaceExtension).
 std::optional<SaveTarget> resolveSaveChoice(int filterIndex, const QString& fileName);
 
 // The separate exporters (exportReport calls these).

@@ -193,7 +193,15 @@ TEST(ReportSaveDialog, ChosenNameGetsTheFiltersExtension)
     } cases[] = {
         {QStringLiteral("/tmp/rapor.txt"), QStringLiteral(".xlsx"), QStringLiteral("/tmp/rapor.xlsx")},
         {QStringLiteral("/tmp/rapor"), QStringLiteral(".bmp"), QStringLiteral("/tmp/rapor.bmp")},
-        {QStringLiteral("/tmp/ay.sonu.rapor.doc"), QStringLiteral(".htm"), QStringLiteral("/tmp/ay.sonu.rapor.htm")},
+        {QStringLiteral("/tmp/ay.sonu.rapor.rtf"), QStringLiteral(".htm"), QStringLiteral("/tmp/ay.sonu.rapor.htm")},
+        {QStringLiteral("/tmp/resim.JPEG"), QStringLiteral(".jpg"), QStringLiteral("/tmp/resim.jpg")},
+        {QStringLiteral("/tmp/liste.html"), QStringLiteral(".htm"), QStringLiteral("/tmp/liste.htm")},
+        {QStringLiteral("/tmp/rapor.frp"), QStringLiteral(".pdf"), QStringLiteral("/tmp/rapor.pdf")},
+        // A dot that ends no known extension is part of the name: the extension is added.
+        {QStringLiteral("/tmp/günlük-04.01"), QStringLiteral(".pdf"), QStringLiteral("/tmp/günlük-04.01.pdf")},
+        {QStringLiteral("/tmp/ay.sonu.rapor.doc"), QStringLiteral(".htm"), QStringLiteral("/tmp/ay.sonu.rapor.doc.htm")},
+        {QStringLiteral("/tmp/Ocak 2025.v2"), QStringLiteral(".xlsx"), QStringLiteral("/tmp/Ocak 2025.v2.xlsx")},
+        {QStringLiteral("/tmp/rapor."), QStringLiteral(".csv"), QStringLiteral("/tmp/rapor.csv")},
         {QStringLiteral("/tmp/eski.klasör/rapor"), QStringLiteral(".jpg"), QStringLiteral("/tmp/eski.klasör/rapor.jpg")},
         {QStringLiteral("/tmp/.gizli"), QStringLiteral(".csv"), QStringLiteral("/tmp/.gizli.csv")},
         {QStringLiteral("C:\\ZavKIRU\\rapor.xls"), QStringLiteral(".xlsx"), QStringLiteral("C:\\ZavKIRU\\rapor.xlsx")},

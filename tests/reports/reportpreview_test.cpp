@@ -110,6 +110,30 @@ TEST_F(ReportPreviewTest, QuickExportsPreselectTheirFormatAndWriteWithItsExtensi
     EXPECT_TRUE(messages().texts.isEmpty());
 }
 
+TEST_F(ReportPreviewTest, ADottedNameKeepsItsEndAndGetsTheFormatsExtension)
+{
+    struct Case {
+        QString typed;
+        ExportFormat format;
+        QString written;
+        QString notWritten;
+    } cases[] = {
+        {QStringLiteral("günlük-04.01"), ExportFormat::Pdf, QStringLiteral("günlük-04.01.pdf"), QStringLiteral("günlük-04.pdf")},
+        {QStringLiteral("ay.sonu"), ExportFormat::Excel, QStringLiteral("ay.sonu.xlsx"), QStringLiteral("ay.xlsx")},
+        {QStringLiteral("liste.HTML"), ExportFormat::Html, QStringLiteral("liste.htm"), QStringLiteral("liste.HTML.htm")},
+    };
+    TfrPreviewForm form(doc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        dialog.answer = SaveChoice{file(c.typed), preselectedFilter(c.format)};
+        form.button(QStringLiteral("Raporu Kaydet"))->click();
+        EXPECT_TRUE(QFile::exists(file(c.written)));
+        EXPECT_FALSE(QFile::exists(file(c.notWritten)));
+    }
+    EXPECT_TRUE(readAll(file(QStringLiteral("günlük-04.01.pdf"))).startsWith("%PDF"));
+    EXPECT_TRUE(messages().texts.isEmpty());
+}
+
 TEST_F(ReportPreviewTest, PreparedReportEntryInAQuickExportKeepsTheTypedName)
 {
     TfrPreviewForm form(doc);
