@@ -61,17 +61,14 @@ Tfrmtaksit::Tfrmtaksit(QWidget* parent) : QDialog(parent)
     auto* amountRow = new QHBoxLayout;
     amount_ = new QLineEdit(this);
     amount_->setAlignment(Qt::AlignRight);
-    if (!dm->PayAmount.isZero()) amount_->setText(dm->PayAmount.text(dm->PayAmount.units() % 100 ? 4 : 2));
     currency_ = new QComboBox(this);
     currency_->addItems({QStringLiteral("TL"), QStringLiteral("$"), QStringLiteral("€"), QStringLiteral("GBP")});
-    if (!dm->PayCurrency.isEmpty()) currency_->setCurrentText(dm->PayCurrency);
     amountRow->addWidget(amount_, 1);
     amountRow->addWidget(currency_);
     form->addRow(QStringLiteral("Aylık Tutar"), amountRow);
     type_ = new QComboBox(this);
     type_->setEditable(true);
     fillCodes(type_, QStringLiteral("SELECT TURAD, ACIKLAMA FROM TURTANIM ORDER BY SIRA"));
-    if (const int i = type_->findData(dm->PayTypeName); i >= 0) type_->setCurrentIndex(i);
     form->addRow(QStringLiteral("Ödeme Türü"), type_);
     bank_ = new QComboBox(this);
     bank_->setEditable(true);

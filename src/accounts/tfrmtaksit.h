@@ -4,6 +4,9 @@
 // "Dağıt" writes the plan into the data module's hand-over fields (PayStartDate, ListKind,
 // PayMonthStep, PayDayStep, PayAmount, PayCurrency, PayTypeName, PayBankNo, PayDescription,
 // PayKind) and closes; "Kapat" closes without writing.
+// It opens on an empty plan ("TL", no amount, no type, "Nakit") and reads none of those fields:
+// the payment screen's bank, cheque and note dialogs hand their amount and currency through the
+// same fields, and a plan must never start from another payment's cheque.
 
 #include <QDialog>
 

@@ -1,5 +1,6 @@
 #include "accounts/accountscreens.h"
 #include "accounts/tfrmborcislemi.h"
+#include "accounts/tfrmcekislemi.h"
 #include "accounts/tfrmodeme.h"
 #include "accounts/tfrmtaksit.h"
 #include "accountsfixture.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -167,6 +169,51 @@ TEST_F(TfrmodemeTest, DistributingTenMonthlyInstalmentsFromTheLastOfJanuary)
     EXPECT_EQ(dates, QStringList({"31.01.2025", "28.02.2025", "30.03.2025", "30.04.2025", "30.05.2025", "30.06.2025", "30.07.2025",
                                   "30.08.2025", "30.09.2025", "30.10.2025"}));
     EXPECT_EQ(screen.model()->rowCount(), 11);
+}
+
+TEST_F(TfrmodemeTest, TheDistributionOpensOnAnEmptyPlanAfterTheChequeOfADollarPayment)
+{
+    Tfrmodeme screen;
+    ASSERT_TRUE(type(screen, 0, "Ödeme Tarihi", "05.03.2025"));
+    ASSERT_TRUE(type(screen, 0, "Birimi", "$"));
+    ASSERT_TRUE(type(screen, 0, "Fiyatı", "250"));
+    ASSERT_TRUE(type(screen, 0, "Ödeme Tipi", QStringLiteral("Çek")));
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* cheque = qobject_cast<Tfrmcekislemi*>(w); cheque && cheque->isVisible()) {
+                qobject_cast<QComboBox*>(cheque->control("BANKANO"))->setCurrentText("Akbank T.A.Ş. ");
+                cheque->saveCommand();
+            }
+    });
+    screen.instrumentCommand();
+    ASSERT_EQ(dm->scalar("SELECT COUNT(*) FROM CEKSENET").toInt(), 1);
+
+    // Only the date and the amount are typed: the currency stays the plan's own "TL".
+    QString currency, amount, kind;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* plan = qobject_cast<Tfrmtaksit*>(w); plan && plan->isVisible()) {
+                currency = plan->currency()->currentText();
+                amount = plan->amount()->text();
+                kind = plan->kind()->currentText();
+                plan->firstDate()->setValue(d("15.04.2025"));
+                plan->count()->setValue(2);
+                plan->amount()->setText("500");
+                plan->distributeCommand();
+            }
+    });
+    screen.distribute();
+    EXPECT_EQ(currency, "TL");
+    EXPECT_EQ(amount, QString());
+    EXPECT_EQ(kind, "Nakit");
+    QSqlQuery q = dm->exec("SELECT PARABIRIMI, TUTAR, DEKONTNO FROM ODEME WHERE ODEMETARIHI >= ? ORDER BY ODEMETARIHI", {d("15.04.2025")});
+    int rows = 0;
+    for (; q.next(); ++rows) {
+        EXPECT_EQ(q.value(0).toString(), "TL");
+        EXPECT_EQ(Money::fromVariant(q.value(1)), Money::fromWhole(500));
+        EXPECT_EQ(q.value(2).toString(), "Nakit");
+    }
+    EXPECT_EQ(rows, 2);
 }
 
 TEST_F(TfrmodemeTest, TheDistributionRefusesAnEmptyFirstDate)
