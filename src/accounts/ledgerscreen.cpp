@@ -200,12 +200,14 @@ void LedgerScreen::deleteRow()
     const qint64 sira = currentSira();
     if (sira <= 0) return;
     if (!runCommand(this, [] { dm->commit(); })) return;
-    if (!msg::confirmDelete(this)) return;
-    const QString refusal = deleteRefusal(sira);
-    if (!refusal.isEmpty()) {
-        msg::warning(this, refusal);
-        return;
-    }
+    // A row that may not go is refused before the question, and checked again after it:
+    // another seat may have linked a record to it while the question was open.
+    const auto refused = [&] {
+        const QString refusal = deleteRefusal(sira);
+        if (!refusal.isEmpty()) msg::warning(this, refusal);
+        return !refusal.isEmpty();
+    };
+    if (refused() || !msg::confirmDelete(this) || refused()) return;
     const int row = currentRow();
     runCommand(this, [&] {
         CommandScope scope;

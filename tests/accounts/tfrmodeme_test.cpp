@@ -131,6 +131,31 @@ TEST_F(TfrmodemeTest, APaymentWithAChequeIsNotDeleted)
     EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM ODEME").toInt(), 1);
 }
 
+TEST_F(TfrmodemeTest, APaymentWithAChequeNoteOrBankRowIsRefusedBeforeTheQuestion)
+{
+    const struct {
+        const char* record;
+        const char* insert;
+    } cases[] = {
+        {"cheque", "INSERT INTO CEKSENET (SIRA, KARTID, BAG, ISLEMAD) VALUES (1, 12, ?, 'Çek İşlemi')"},
+        {"note", "INSERT INTO CEKSENET (SIRA, KARTID, BAG, ISLEMAD) VALUES (1, 12, ?, 'Senet İşlemi')"},
+        {"bank", "INSERT INTO BANKAHAREKET (SIRA, KARTID, BAG, BANKANO) VALUES (1, 12, ?, '1')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        dm->exec("DELETE FROM CEKSENET");
+        dm->exec("DELETE FROM BANKAHAREKET");
+        Tfrmodeme screen;
+        dm->exec(QString::fromUtf8(c.insert), {screen.currentSira()});
+        messages().clear();
+        screen.deleteRow();
+        ASSERT_EQ(messages().kinds.size(), 1u);
+        EXPECT_EQ(messages().kinds[0], msg::Kind::Warning);
+        EXPECT_EQ(messages().texts[0], QStringLiteral("Bu ödemeye bağlı çek, senet veya banka kaydı var; önce o kaydı siliniz."));
+        EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM ODEME WHERE SIRA = ?", {screen.currentSira()}).toInt(), 1);
+    }
+}
+
 TEST_F(TfrmodemeTest, SilAsksAndDeletesOnYesOnly)
 {
     Tfrmodeme screen;
