@@ -15,6 +15,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,10 +32,16 @@ ZkNetOptions ZkNetOptions::fromConfig()
 
 // ---- the socket of one link --------------------------------------------------------------------
 
+namespace {
+const QString kInterrupted = QStringLiteral("işlem yarıda bırakıldı");
+}
+
 // One TCP or UDP link to a terminal: sends packets and receives them by the rules of the
 // transport (TCP strictly by the length prefix, UDP one packet per datagram).
 class ZkNetTerminal::Link {
 public:
+    // interruptFd becomes readable when the reader is interrupted: every wait ends at once.
+    explicit Link(int interruptFd) : interruptFd_(interruptFd) {}
     ~Link() { close(); }
     bool udp = false;
     uint16_t session = 0;
@@ -63,9 +70,9 @@ public:
         if (rc < 0 && errno != EINPROGRESS) return closeWith(errno);
         if (!udp) {
             if (rc < 0) {
-                if (!wait(POLLOUT, deadline)) {
+                if (const Waited w = wait(POLLOUT, deadline); w != Waited::Ready) {
                     close();
-                    return QStringLiteral("zaman aşımı");
+                    return w == Waited::Interrupted ? kInterrupted : QStringLiteral("zaman aşımı");
                 }
                 int err = 0;
                 socklen_t len = sizeof err;
@@ -96,7 +103,8 @@ public:
             const ssize_t n = ::send(fd_, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
             if (n < 0) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
-                    if (!wait(POLLOUT, deadline)) return QStringLiteral("zaman aşımı");
+                    if (const Waited w = wait(POLLOUT, deadline); w != Waited::Ready)
+                        return w == Waited::Interrupted ? kInterrupted : QStringLiteral("zaman aşımı");
                     continue;
                 }
                 return QString::fromLocal8Bit(strerror(errno));
@@ -122,7 +130,11 @@ public:
                     return Got::Broken;
                 }
             }
-            if (!wait(POLLIN, deadline)) return Got::TimedOut;
+            if (const Waited w = wait(POLLIN, deadline); w != Waited::Ready) {
+                if (w == Waited::TimedOut) return Got::TimedOut;
+                why = kInterrupted;
+                return Got::Broken;
+            }
             char buf[65536];
             const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
             if (n < 0) {
@@ -146,14 +158,16 @@ public:
     }
 
 private:
-    bool wait(short events, const QDeadlineTimer& deadline)
+    enum class Waited { Ready, TimedOut, Interrupted };
+    Waited wait(short events, const QDeadlineTimer& deadline)
     {
         for (;;) {
-            pollfd p{fd_, events, 0};
+            pollfd p[2] = {{fd_, events, 0}, {interruptFd_, POLLIN, 0}};
             const qint64 left = deadline.remainingTime();
-            const int rc = ::poll(&p, 1, left < 0 ? -1 : int(std::min<qint64>(left, 1 << 30)));
+            const int rc = ::poll(p, interruptFd_ >= 0 ? 2 : 1, left < 0 ? -1 : int(std::min<qint64>(left, 1 << 30)));
             if (rc < 0 && errno == EINTR) continue;
-            return rc > 0;
+            if (interruptFd_ >= 0 && (p[1].revents & POLLIN)) return Waited::Interrupted;
+            return rc > 0 ? Waited::Ready : Waited::TimedOut;
         }
     }
     QString closeWith(int err)
@@ -165,6 +179,7 @@ private:
     }
 
     int fd_ = -1;
+    int interruptFd_ = -1;
     TcpStreamParser parser_;
 };
 
@@ -192,8 +207,30 @@ QString deviceText(const QByteArray& data)
 
 } // namespace
 
+// The overall limit of one operation on the terminal: the outermost public operation starts
+// the clock, the ones it calls go on within the same limit.
+class ZkNetTerminal::Operation {
+public:
+    explicit Operation(ZkNetTerminal& t) : t_(t)
+    {
+        if (t_.operationDepth_++ > 0) return;
+        t_.operationClock_.start();
+        t_.operationLimitMs_ = std::min(t_.options_.operationMs, t_.options_.operationCeilingMs);
+        t_.operationDeadline_ = QDeadlineTimer(t_.operationLimitMs_);
+    }
+    ~Operation()
+    {
+        if (--t_.operationDepth_ == 0) t_.operationDeadline_ = QDeadlineTimer(QDeadlineTimer::Forever);
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+private:
+    ZkNetTerminal& t_;
+};
+
 ZkNetTerminal::ZkNetTerminal(QString instanceName, ZkNetOptions options)
-    : name_(std::move(instanceName)), options_(options)
+    : name_(std::move(instanceName)), options_(options), interruptFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
 }
 
@@ -203,11 +240,44 @@ ZkNetTerminal::~ZkNetTerminal()
     if (link_ && link_->isOpen()) {
         try {
             options_.replyTimeoutMs = std::min(options_.replyTimeoutMs, 500);
+            options_.operationMs = std::min(options_.operationMs, 1000);
             options_.retries = 1;
+            const Operation op(*this);
             call(CMD_EXIT);
         } catch (...) {
         }
     }
+    link_.reset();
+    if (interruptFd_ >= 0) ::close(interruptFd_);
+}
+
+void ZkNetTerminal::interrupt()
+{
+    if (interruptFd_ < 0) return;
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(interruptFd_, &one, sizeof one);
+}
+
+void ZkNetTerminal::allowFor(uint32_t bytes)
+{
+    if (operationDepth_ == 0) return;
+    const qint64 forData = qint64(bytes) * 1000 / std::max(1, options_.floorBytesPerSecond);
+    const qint64 limit = std::min<qint64>(options_.operationCeilingMs, qint64(options_.operationMs) + forData);
+    if (limit <= operationLimitMs_) return;
+    operationLimitMs_ = limit;
+    operationDeadline_ = QDeadlineTimer(std::max<qint64>(0, limit - operationClock_.elapsed()));
+}
+
+QDeadlineTimer ZkNetTerminal::replyDeadline() const
+{
+    const QDeadlineTimer reply(options_.replyTimeoutMs);
+    return operationDeadline_ < reply ? operationDeadline_ : reply;
+}
+
+void ZkNetTerminal::checkOperationTime()
+{
+    if (operationDepth_ > 0 && operationDeadline_.hasExpired())
+        lose(QStringLiteral("cihaz işlemi %1 sn içinde bitirmedi").arg((operationLimitMs_ + 999) / 1000));
 }
 
 bool ZkNetTerminal::isLinked() const
@@ -243,9 +313,10 @@ ZkNetTerminal::Reply ZkNetTerminal::call(uint16_t cmd, const QByteArray& data)
     Link& l = *link_;
     QString why;
     for (int attempt = 0; attempt < std::max(1, options_.retries); ++attempt) {
+        checkOperationTime();
         l.replyId = l.replyId >= 65534 ? 0 : l.replyId + 1;
         const uint16_t id = l.replyId;
-        QDeadlineTimer deadline(options_.replyTimeoutMs);
+        const QDeadlineTimer deadline = replyDeadline();
         const QString sent = l.send(encodePacket(cmd, l.session, id, data), deadline);
         if (!sent.isEmpty()) lose(sent);
         for (;;) {
@@ -253,6 +324,7 @@ ZkNetTerminal::Reply ZkNetTerminal::call(uint16_t cmd, const QByteArray& data)
             const auto got = l.receive(p, deadline, why);
             if (got == Link::Got::Broken) lose(why);
             if (got == Link::Got::TimedOut) {
+                checkOperationTime();
                 why = QStringLiteral("cihaz %1 ms içinde cevap vermedi").arg(options_.replyTimeoutMs);
                 break;
             }
@@ -284,8 +356,13 @@ bool ZkNetTerminal::command(uint16_t cmd, const QByteArray& data)
 
 bool ZkNetTerminal::linkTo(const QString& address, int port)
 {
+    // An interruption of an earlier operation ends here.
+    uint64_t pending = 0;
+    while (interruptFd_ >= 0 && ::read(interruptFd_, &pending, sizeof pending) > 0) {
+    }
+    const Operation op(*this);
     if (link_) link_->close();
-    link_ = std::make_unique<Link>();
+    link_ = std::make_unique<Link>(interruptFd_);
     logLoaded_ = usersLoaded_ = templatesLoaded_ = false;
     address_ = address.trimmed();
     port_ = port;
@@ -378,6 +455,7 @@ bool ZkNetTerminal::ConnectOverSerial(int port, int, int)
 
 void ZkNetTerminal::CloseConnection()
 {
+    const Operation op(*this);
     if (!isLinked()) return;
     try {
         call(CMD_EXIT);
@@ -388,12 +466,14 @@ void ZkNetTerminal::CloseConnection()
 
 bool ZkNetTerminal::SetDeviceEnabled(int, bool enabled)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     return enabled ? command(CMD_ENABLEDEVICE) : command(CMD_DISABLEDEVICE, le32(uint32_t(options_.disableSeconds)));
 }
 
 bool ZkNetTerminal::ReloadDeviceData(int)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     return command(CMD_REFRESHDATA);
 }
@@ -449,9 +529,10 @@ QByteArray ZkNetTerminal::readChunk(uint32_t offset, uint32_t length)
     Link& l = *link_;
     QString why;
     for (int attempt = 0; attempt < std::max(1, options_.retries); ++attempt) {
+        checkOperationTime();
         l.replyId = l.replyId >= 65534 ? 0 : l.replyId + 1;
         const uint16_t id = l.replyId;
-        QDeadlineTimer deadline(options_.replyTimeoutMs);
+        QDeadlineTimer deadline = replyDeadline();
         const QString sent = l.send(encodePacket(CMD_DATA_RDY, l.session, id, chunkRequest(offset, length)), deadline);
         if (!sent.isEmpty()) lose(sent);
         QByteArray chunk;
@@ -461,6 +542,8 @@ QByteArray ZkNetTerminal::readChunk(uint32_t offset, uint32_t length)
             const auto got = l.receive(p, deadline, why);
             if (got == Link::Got::Broken) lose(why);
             if (got == Link::Got::TimedOut) {
+                // A chunk that keeps coming, however slowly, ends with the operation's limit.
+                checkOperationTime();
                 why = QStringLiteral("veri parçası %1 ms içinde gelmedi").arg(options_.replyTimeoutMs);
                 good = false;
                 break;
@@ -478,12 +561,14 @@ QByteArray ZkNetTerminal::readChunk(uint32_t offset, uint32_t length)
                     break;
                 }
             }
-            // Progress: the time-out starts again.
-            deadline = QDeadlineTimer(options_.replyTimeoutMs);
+            // Only bytes of the chunk are progress: a PREPARE_DATA said again and again or an
+            // empty DATA packet does not start the time-out again.
             if (p.command == CMD_PREPARE_DATA) continue;
             if (p.command == CMD_DATA) {
+                if (p.data.isEmpty()) continue;
                 chunk.append(p.data);
                 if (uint32_t(chunk.size()) >= length) break;
+                deadline = replyDeadline();
                 continue;
             }
             if (p.command == CMD_ACK_OK) {
@@ -516,6 +601,7 @@ std::optional<QByteArray> ZkNetTerminal::readBuffered(const QByteArray& request)
             call(CMD_FREE_DATA);
             return std::nullopt;
         }
+        allowFor(size);
         const uint32_t chunk = link_->udp ? kUdpChunk : kTcpChunk;
         dataset.reserve(int(size));
         for (uint32_t offset = 0; offset < size; offset += chunk) dataset.append(readChunk(offset, std::min(chunk, size - offset)));
@@ -537,6 +623,7 @@ std::optional<QByteArray> ZkNetTerminal::readBuffered(const QByteArray& request)
 
 bool ZkNetTerminal::LoadAttendanceLog(int)
 {
+    const Operation op(*this);
     logLoaded_ = false;
     log_.clear();
     logPos_ = 0;
@@ -568,6 +655,7 @@ bool ZkNetTerminal::LoadAttendanceLog(int)
 
 bool ZkNetTerminal::EraseAttendanceLog(int)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     const bool checkCount = logLoaded_;
     const uint32_t loaded = loadedLogBytes_;
@@ -669,6 +757,7 @@ const UserRecord* ZkNetTerminal::userById(const QString& enrolNo) const
 
 bool ZkNetTerminal::LoadUserList(int)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     usersLoaded_ = false;
     const bool ok = disabled([&] { return loadUsers(); });
@@ -678,6 +767,7 @@ bool ZkNetTerminal::LoadUserList(int)
 
 bool ZkNetTerminal::LoadFingerprintTemplates(int)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     templatesLoaded_ = false;
     templates_.clear();
@@ -772,6 +862,7 @@ bool ZkNetTerminal::writeUser(const QString& enrolNo, const QString& name, const
 bool ZkNetTerminal::WriteUserRecord(int, const QString& enrolNo, const QString& name, const QString& password,
                                     int privilege, bool enabled)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     return writeUser(enrolNo, name, password, privilege, enabled);
 }
@@ -779,6 +870,7 @@ bool ZkNetTerminal::WriteUserRecord(int, const QString& enrolNo, const QString& 
 bool ZkNetTerminal::WriteUserRecordNumeric(int, int enrolNo, const QString& name, const QString& password,
                                            int privilege, bool enabled)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     return writeUser(QString::number(enrolNo), name, password, privilege, enabled);
 }
@@ -798,6 +890,7 @@ bool ZkNetTerminal::deleteUser(const QString& enrolNo)
 
 bool ZkNetTerminal::DeleteUserEnrollment(int, const QString& enrolNo, int backupNo)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     if (!ensureUsers()) return false;
     if (backupNo == 12 || backupNo == 15) return deleteUser(enrolNo);
@@ -816,6 +909,7 @@ bool ZkNetTerminal::DeleteUserEnrollment(int, const QString& enrolNo, int backup
 
 bool ZkNetTerminal::DeleteUserEnrollmentNumeric(int, int enrolNo, int, int backupNo)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     if (!ensureUsers()) return false;
     const QString id = QString::number(enrolNo);
@@ -829,6 +923,7 @@ bool ZkNetTerminal::DeleteUserEnrollmentNumeric(int, int enrolNo, int, int backu
 
 bool ZkNetTerminal::EraseAllDeviceData(int)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     // CMD_CLEAR_DATA without a type wipes users, templates and logs.
     if (!command(CMD_CLEAR_DATA)) return false;
@@ -845,6 +940,7 @@ bool ZkNetTerminal::EraseAllDeviceData(int)
 bool ZkNetTerminal::ReadFingerprintTemplateText(int, const QString& enrolNo, int finger, QString& templateText,
                                                 int& length)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     if (!templatesLoaded_ && !LoadFingerprintTemplates(1)) return false;
     const UserRecord* u = userById(enrolNo.trimmed());
@@ -867,6 +963,7 @@ bool ZkNetTerminal::upload(const QByteArray& bytes)
 
 bool ZkNetTerminal::writeTemplate(const QString& enrolNo, int finger, int flag, const QString& templateText)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     if (finger < 0 || finger > 9) return fail(QStringLiteral("parmak numarası 0 ile 9 arasında olmalıdır"));
     const auto result = QByteArray::fromBase64Encoding(templateText.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -935,6 +1032,7 @@ bool ZkNetTerminal::SetPendingCardNumber(int, int card)
 
 bool ZkNetTerminal::SetDeviceClock(int, int year, int month, int day, int hour, int minute, int second)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     const WallTime t{year, month, day, hour, minute, second};
     if (!t.valid()) return fail(QStringLiteral("cihaz saati 2000 ile 2099 arasında geçerli bir an olmalıdır"));
@@ -945,6 +1043,7 @@ bool ZkNetTerminal::SetDeviceClock(int, int year, int month, int day, int hour, 
 
 bool ZkNetTerminal::readClock(WallTime& time)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     const Reply r = call(CMD_GET_TIME);
     if (r.code != CMD_ACK_OK || r.data.size() < 4) return fail(codeText(r.code), r.code);
@@ -954,6 +1053,7 @@ bool ZkNetTerminal::readClock(WallTime& time)
 
 bool ZkNetTerminal::ReadDeviceInfoText(int, QString& text)
 {
+    const Operation op(*this);
     if (!isLinked()) return fail(kNotLinked);
     QStringList parts;
     auto option = [&](const char* key, const QString& caption) {

@@ -2,6 +2,8 @@
 #include "zkprotocol.h"
 #include "zkterminal.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -13,7 +15,14 @@
 // How a network reader talks to its terminal.
 struct ZkNetOptions {
     int connectTimeoutMs = 3000;   // the whole connect: TCP, the UDP fallback and the handshake
-    int replyTimeoutMs = 5000;     // one reply (a data chunk: reset on every packet that arrives)
+    int replyTimeoutMs = 5000;     // one reply (a data chunk: reset whenever bytes of it arrive)
+    // Every operation on the terminal (a load, an erase, a user write) ends within an overall
+    // limit, however the terminal answers: operationMs, plus the time the dataset it announces
+    // takes at floorBytesPerSecond, and never more than operationCeilingMs. Past it the link
+    // counts as lost.
+    int operationMs = 10000;
+    int floorBytesPerSecond = 4096;
+    int operationCeilingMs = 300000;
     uint32_t commKey = 0;          // the terminal's comm key; 0 = none
     bool tcp = true;               // try TCP first
     bool udp = true;               // fall back to UDP
@@ -76,6 +85,9 @@ public:
     bool ReadDeviceInfoText(int machineNo, QString& text) override;
     QString lastErrorText() const override { return lastErrorText_; }
     bool isNetworkReader() const override { return true; }
+    // Ends the operation under way on another thread at once (the link counts as lost), and
+    // any started before the next connect. Safe to call from any thread.
+    void interrupt() override;
 
     // Beyond the reader operations: the terminal's clock, the transport of the link ("TCP",
     // "UDP", empty when not linked), the record size of the last load, and how many replies
@@ -92,12 +104,19 @@ public:
 
 private:
     class Link;
+    class Operation;
     struct Reply {
         uint16_t code = 0;
         QByteArray data;
     };
     bool linkTo(const QString& address, int port);
     [[noreturn]] void lose(const QString& why);
+    // The operation under way may take the time a dataset of this many bytes needs.
+    void allowFor(uint32_t bytes);
+    // The wait for one reply: the reply time-out, within what is left of the operation.
+    QDeadlineTimer replyDeadline() const;
+    // Throws when the operation has run out of time.
+    void checkOperationTime();
     bool fail(const QString& why, int code = -1);
     // One request and its reply; a lost link throws.
     Reply call(uint16_t command, const QByteArray& data = {});
@@ -124,6 +143,12 @@ private:
     QString name_;
     ZkNetOptions options_;
     std::unique_ptr<Link> link_;
+    int interruptFd_ = -1;       // an eventfd: readable once interrupt() was called
+    // The operation under way: when it started, its deadline and its nesting depth.
+    QElapsedTimer operationClock_;
+    QDeadlineTimer operationDeadline_{QDeadlineTimer::Forever};
+    qint64 operationLimitMs_ = 0;
+    int operationDepth_ = 0;
     int commPort_ = 0;
     QString lastErrorText_;
     int lastErrorCode_ = 0;

@@ -76,4 +76,7 @@ public:
     // shared, so connect-all links such readers in parallel, and the terminal list shows
     // when its link is lost.
     virtual bool isNetworkReader() const { return false; }
+    // A network reader whose operations may run on another thread: ends the one under way at
+    // once, as a lost link (the program ends, or connect-all links again). Thread-safe.
+    virtual void interrupt() {}
 };

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 namespace {
 
 ZkNetOptions quick()
@@ -351,8 +354,12 @@ TEST(ZkEmulatorProgram, AnswersHelpAndRefusesUnknownOptions)
     help.start(QStringLiteral(KIRU_ZKEMU), {"--help"});
     ASSERT_TRUE(help.waitForFinished(5000));
     EXPECT_EQ(help.exitCode(), 0);
-    EXPECT_TRUE(help.readAllStandardOutput().contains("--comm-key"));
-    for (const QStringList& bad : {QStringList{"--bogus"}, QStringList{"--record-size", "12"}, QStringList{"--firmware", "zk9"}}) {
+    const QByteArray text = help.readAllStandardOutput();
+    for (const char* option : {"--comm-key", "--chunk-fault", "--silent", "--free-sizes-extra", "--answer-1503", "--announce-size",
+                               "--leading-size"})
+        EXPECT_TRUE(text.contains(option)) << option;
+    for (const QStringList& bad : {QStringList{"--bogus"}, QStringList{"--record-size", "12"}, QStringList{"--firmware", "zk9"},
+                                   QStringList{"--chunk-fault", "sideways"}}) {
         QProcess p;
         p.start(QStringLiteral(KIRU_ZKEMU), bad);
         ASSERT_TRUE(p.waitForFinished(5000));
@@ -370,4 +377,133 @@ TEST_F(ZkNetTest, EventBetweenARequestAndItsReplyIsAcknowledgedAndSetAside)
     const auto log = readLog(t);
     ASSERT_EQ(log.size(), 6u);
     EXPECT_EQ(log.back().enrol, QStringLiteral("2"));
+}
+
+namespace {
+
+// Loads the log on a thread of its own, so that a load that never returns shows as a failure
+// instead of holding the test: after waitMs the emulator is stopped, which ends any load.
+struct TimedLoad {
+    bool returned = false;   // within waitMs
+    bool threw = false;
+    qint64 ms = 0;
+};
+
+TimedLoad loadWithin(ZkNetTerminal& t, ZkEmulatorProcess& emu, int waitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto load = std::async(std::launch::async, [&t] {
+        try {
+            t.LoadAttendanceLog(1);
+            return false;
+        } catch (const TerminalError&) {
+            return true;
+        }
+    });
+    TimedLoad r;
+    r.returned = load.wait_for(std::chrono::milliseconds(waitMs)) == std::future_status::ready;
+    if (!r.returned) emu.stop();
+    r.threw = load.get();
+    r.ms = clock.elapsed();
+    return r;
+}
+
+} // namespace
+
+TEST_F(ZkNetTest, AChunkThatComesWithoutEndOrAtACrawlEndsWithinTheOperationsLimitAndTheLogStays)
+{
+    struct Case {
+        const char* what;
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"PREPARE_DATA again and again", {"--chunk-fault", "endless-prepare"}},
+        {"empty DATA packets without end", {"--chunk-fault", "empty-data"}},
+        {"the chunk one byte a second", {"--chunk-fault", "byte-a-second"}},
+        {"PREPARE_DATA again and again over UDP", {"--chunk-fault", "endless-prepare", "--udp-only"}},
+        {"the chunk one byte a second over UDP", {"--chunk-fault", "byte-a-second", "--udp-only"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startEmulator(c.args + QStringList{"--inline-limit", "64"}, 50);
+        ZkNetOptions o = quick();
+        o.operationMs = 2000;
+        o.floorBytesPerSecond = 1000000;   // the dataset itself adds next to nothing
+        ZkNetTerminal t(QStringLiteral("CZKEM1"), o);
+        ASSERT_TRUE(t.ConnectOverTcp(emu.address(), emu.port()));
+        const TimedLoad r = loadWithin(t, emu, 8000);
+        ASSERT_TRUE(r.returned) << "the load did not end";
+        EXPECT_TRUE(r.threw);
+        EXPECT_LT(r.ms, 2000 + 1500);
+        EXPECT_FALSE(t.isLinked());
+        EXPECT_TRUE(t.lastErrorText().startsWith(QStringLiteral("Cihaz bağlantısı koptu"))) << qPrintable(t.lastErrorText());
+        EXPECT_FALSE(t.EraseAttendanceLog(1));
+        // The terminal kept its log: once it answers properly, a new link reads all of it.
+        ASSERT_TRUE(emu.command("chunk-fault none"));
+        ASSERT_TRUE(t.ConnectOverTcp(emu.address(), emu.port())) << qPrintable(t.lastErrorText());
+        ASSERT_TRUE(t.LoadAttendanceLog(1)) << qPrintable(t.lastErrorText());
+        EXPECT_EQ(readLog(t).size(), 50u);
+        emu.stop();
+    }
+}
+
+TEST_F(ZkNetTest, TheOperationsLimitGrowsWithTheAnnouncedDatasetUpToItsCeiling)
+{
+    // 50 passes of 40 bytes and the leading length: 2004 bytes, one byte a second.
+    struct Case {
+        const char* what;
+        int floorBytesPerSecond;
+        int ceilingMs;
+        qint64 limitMs;
+    };
+    const Case cases[] = {
+        {"a fast floor rate adds nothing", 1000000, 60000, 1000},
+        {"1336 bytes a second add one and a half seconds", 1336, 60000, 2500},
+        {"a crawling floor rate meets the ceiling", 1, 2000, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startEmulator({"--chunk-fault", "byte-a-second", "--inline-limit", "64"}, 50);
+        ZkNetOptions o = quick();
+        o.operationMs = 1000;
+        o.floorBytesPerSecond = c.floorBytesPerSecond;
+        o.operationCeilingMs = c.ceilingMs;
+        ZkNetTerminal t(QStringLiteral("CZKEM1"), o);
+        ASSERT_TRUE(t.ConnectOverTcp(emu.address(), emu.port()));
+        const TimedLoad r = loadWithin(t, emu, 8000);
+        ASSERT_TRUE(r.returned) << "the load did not end";
+        EXPECT_TRUE(r.threw);
+        EXPECT_GE(r.ms, c.limitMs - 50);
+        EXPECT_LT(r.ms, c.limitMs + 2000);
+        EXPECT_TRUE(t.lastErrorText().contains(QStringLiteral("sn içinde bitirmedi"))) << qPrintable(t.lastErrorText());
+        emu.stop();
+    }
+}
+
+TEST_F(ZkNetTest, InterruptEndsAnOperationUnderWayOnAnotherThreadAtOnce)
+{
+    startEmulator({"--chunk-fault", "endless-prepare", "--inline-limit", "64"}, 50);
+    ZkNetOptions o = quick();
+    o.operationMs = 60000;
+    o.replyTimeoutMs = 60000;
+    ZkNetTerminal t(QStringLiteral("CZKEM1"), o);
+    ASSERT_TRUE(t.ConnectOverTcp(emu.address(), emu.port()));
+    QElapsedTimer clock;
+    clock.start();
+    std::thread stopper([&t] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        t.interrupt();
+    });
+    const TimedLoad r = loadWithin(t, emu, 8000);
+    stopper.join();
+    ASSERT_TRUE(r.returned);
+    EXPECT_TRUE(r.threw);
+    EXPECT_LT(r.ms, 1500);
+    EXPECT_FALSE(t.isLinked());
+    // The next connect starts afresh.
+    ASSERT_TRUE(emu.command("chunk-fault none"));
+    ASSERT_TRUE(t.ConnectOverTcp(emu.address(), emu.port()));
+    ASSERT_TRUE(t.LoadAttendanceLog(1));
+    EXPECT_EQ(readLog(t).size(), 50u);
 }

@@ -246,3 +246,30 @@ TEST_F(ZkPassRoadTest, TestConnectionInTheTerminalEditorLinksToAnEmulatorOnPort4
     EXPECT_TRUE(f.statusBox->toPlainText().startsWith(QStringLiteral("Disconnect Bağlantı Kurulamadı\nCihaza bağlanılamadı")))
         << qPrintable(f.statusBox->toPlainText());
 }
+
+TEST_F(ZkPassRoadTest, ATerminalThatNeverFinishesAChunkLosesItsLinkWithinTheLimitKeepsItsLogAndSaysWhy)
+{
+    ZkEmulatorProcess a;
+    ASSERT_TRUE(a.start({"--users", "3", "--inline-limit", "64"}));
+    row(2, a, QStringLiteral("Giriş"));
+    factory.options.operationMs = 1500;
+    poller->btnConnectClick();
+    passes(a, 0, 20);
+    ASSERT_TRUE(a.command("chunk-fault endless-prepare"));
+    QElapsedTimer clock;
+    clock.start();
+    poller->pollTick();
+    EXPECT_LT(clock.elapsed(), 1500 + 2000);
+    EXPECT_EQ(movements(), 0);
+    EXPECT_EQ(statusOf(2), QStringLiteral("Bağlantı Koptu"));
+    EXPECT_TRUE(status.join(" ").contains(QStringLiteral("KAPI 2: Cihaz bağlantısı koptu"))) << qPrintable(status.join(" | "));
+    EXPECT_TRUE(status.join(" ").contains(QStringLiteral("sn içinde bitirmedi"))) << qPrintable(status.join(" | "));
+    EXPECT_TRUE(status.join(" ").contains(QStringLiteral("okunamayan kayıtlar cihazda kaldı"))) << qPrintable(status.join(" | "));
+    ASSERT_TRUE(a.command("chunk-fault none"));
+    EXPECT_EQ(heldBy(a), 20);
+    // Linked again, the log comes in whole.
+    now += 600000;
+    poller->pollTick();
+    EXPECT_EQ(movements(), 20);
+    EXPECT_EQ(heldBy(a), 0);
+}

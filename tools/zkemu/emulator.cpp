@@ -34,6 +34,16 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
 } // namespace
 
+std::optional<Settings::ChunkFault> chunkFaultNamed(const QString& name)
+{
+    using F = Settings::ChunkFault;
+    if (name == QLatin1String("none")) return F::None;
+    if (name == QLatin1String("endless-prepare")) return F::EndlessPrepare;
+    if (name == QLatin1String("empty-data")) return F::EmptyData;
+    if (name == QLatin1String("byte-a-second")) return F::ByteASecond;
+    return std::nullopt;
+}
+
 QJsonObject State::toJson() const
 {
     QJsonArray us, ts, ls;
@@ -220,7 +230,7 @@ QByteArray Terminal::dataset(uint16_t inner, uint32_t fct) const
     } else {
         return QByteArray();
     }
-    return le32(uint32_t(records.size())) + records;
+    return le32(s_.leadingSize >= 0 ? uint32_t(s_.leadingSize) : uint32_t(records.size())) + records;
 }
 
 Answer Terminal::handle(Session& s, const Packet& req, bool udp)
@@ -340,7 +350,7 @@ Answer Terminal::answer(Session& s, const Packet& req, bool udp)
         FreeSizes f;
         f.users = uint32_t(state_.users.size());
         f.templates = uint32_t(state_.templates.size());
-        f.records = uint32_t(state_.log.size());
+        f.records = uint32_t(std::max<qint64>(0, qint64(state_.log.size()) + s_.freeSizesExtra));
         f.templateCapacity = 6000;
         f.userCapacity = 10000;
         f.recordCapacity = 200000;
@@ -362,6 +372,10 @@ Answer Terminal::answer(Session& s, const Packet& req, bool udp)
         break;
     }
     case CMD_DATA_WRRQ: {
+        if (s_.answer1503 != 0) {
+            answer(uint16_t(s_.answer1503));
+            break;
+        }
         if (req.data.size() < 11 || req.data[0] != 1) {
             answer(CMD_ACK_ERROR);
             break;
@@ -371,14 +385,15 @@ Answer Terminal::answer(Session& s, const Packet& req, bool udp)
             answer(CMD_ACK_ERROR);
             break;
         }
-        if (d.size() <= s_.inlineLimit) {
+        if (d.size() <= s_.inlineLimit && s_.announceSize < 0) {
             answer(CMD_DATA, d);
             break;
         }
         s.buffer = d;
+        const uint32_t announced = s_.announceSize >= 0 ? uint32_t(s_.announceSize) : uint32_t(d.size());
         QByteArray status(1, '\0');
-        putU32(status, uint32_t(d.size()));
-        putU32(status, uint32_t(d.size()));
+        putU32(status, announced);
+        putU32(status, announced);
         putU32(status, 0);
         answer(CMD_ACK_OK, status);
         break;
@@ -391,11 +406,30 @@ Answer Terminal::answer(Session& s, const Packet& req, bool udp)
             break;
         }
         const QByteArray chunk = s.buffer.mid(int(offset), int(length));
-        if (s_.prepare) {
-            QByteArray prep = le32(uint32_t(chunk.size()));
-            putU32(prep, 1008);
-            answer(CMD_PREPARE_DATA, prep);
+        QByteArray prepare = le32(uint32_t(chunk.size()));
+        putU32(prepare, 1008);
+        switch (s_.chunkFault) {
+        case Settings::ChunkFault::EndlessPrepare:
+            a.trickle.push_back(reply(CMD_PREPARE_DATA, s, rid, prepare));
+            a.trickleMs = 100;
+            a.trickleEndless = true;
+            return a;
+        case Settings::ChunkFault::EmptyData:
+            answer(CMD_PREPARE_DATA, prepare);
+            a.trickle.push_back(reply(CMD_DATA, s, rid));
+            a.trickleMs = 100;
+            a.trickleEndless = true;
+            return a;
+        case Settings::ChunkFault::ByteASecond:
+            answer(CMD_PREPARE_DATA, prepare);
+            for (char c : chunk) a.trickle.push_back(reply(CMD_DATA, s, rid, QByteArray(1, c)));
+            a.trickle.push_back(reply(CMD_ACK_OK, s, rid));
+            a.trickleMs = 1000;
+            return a;
+        case Settings::ChunkFault::None:
+            break;
         }
+        if (s_.prepare) answer(CMD_PREPARE_DATA, prepare);
         a.chunkStart = int(a.packets.size());
         const int piece = udp ? kUdpDataMax : (s_.dataPacket > 0 ? s_.dataPacket : int(chunk.size()));
         for (int at = 0; at < chunk.size(); at += piece) answer(CMD_DATA, chunk.mid(at, piece));

@@ -9,6 +9,7 @@
 
 #include <ctime>
 #include <map>
+#include <optional>
 #include <vector>
 
 // A ZK-family terminal on loopback for tests and demos: it speaks the terminal protocol over
@@ -37,7 +38,20 @@ struct Settings {
     int corrupt = 0;                 // the next this many replies carry a wrong checksum
     int slowMs = 0;                  // every reply waits this long
     QStringList events;              // user ids of passes announced before the next reply (EF_ATTLOG)
+    // A chunk request (1504) answered without end or at a crawl: PREPARE_DATA again and again
+    // every 100 ms, PREPARE_DATA followed by empty DATA packets every 100 ms, or the chunk in
+    // DATA packets of one byte, one a second.
+    enum class ChunkFault { None, EndlessPrepare, EmptyData, ByteASecond };
+    ChunkFault chunkFault = ChunkFault::None;
+    bool silent = false;             // answers nothing at all, links included (a terminal that hung)
+    int freeSizesExtra = 0;          // the free-sizes answer counts this many pass records more than the log holds
+    int answer1503 = 0;              // 1503 is answered with this code (4989 on newer firmware); 0: as usual
+    qint64 announceSize = -1;        // the 1503 status block announces this dataset size; -1: the true one
+    qint64 leadingSize = -1;         // a dataset's leading size field says this; -1: its true length
 };
+
+// The names of the chunk faults on the command line and on stdin; nullopt for an unknown name.
+std::optional<Settings::ChunkFault> chunkFaultNamed(const QString& name);
 
 struct State {
     std::vector<zk::UserRecord> users;
@@ -65,6 +79,11 @@ struct Answer {
     std::vector<QByteArray> packets;   // encoded packets (no TCP prefix)
     int chunkStart = -1;               // index of the first packet of chunk data (drop counting)
     bool close = false;                // the link is closed after the answer
+    // Packets sent after the answer, one every trickleMs (the last one again and again when
+    // trickleEndless), until the client asks something else or goes.
+    std::vector<QByteArray> trickle;
+    int trickleMs = 0;
+    bool trickleEndless = false;
 };
 
 class Terminal {

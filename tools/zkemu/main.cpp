@@ -6,6 +6,7 @@
 //   event ID                                a pass that is also sent as an event before the next reply
 //   user ID NAME                            enrols a user
 //   split N | drop-after BYTES | corrupt N | slow MS   faults, as the options below
+//   chunk-fault MODE | silent 1|0 | free-sizes-extra N | answer-1503 CODE | announce-size BYTES | leading-size BYTES
 //   quit
 // When it is ready it prints "zkemu listening ADDRESS PORT" on stdout.
 
@@ -28,6 +29,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
 
 using namespace zk;
@@ -39,6 +41,24 @@ struct Client {
     int fd = -1;
     TcpStreamParser parser;
     Session session;
+};
+
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Packets that follow an answer one at a time (a chunk at a crawl, or without end), to one
+// TCP client or one UDP peer.
+struct Trickle {
+    int fd = -1;               // TCP
+    bool udp = false;
+    sockaddr_in to{};          // UDP
+    std::vector<QByteArray> packets;
+    size_t at = 0;
+    int intervalMs = 0;
+    bool endless = false;      // the last packet again and again
+    qint64 next = 0;
 };
 
 bool sendAll(int fd, const char* data, size_t size)
@@ -122,10 +142,16 @@ public:
             if (udp_ >= 0) fds.push_back({udp_, POLLIN, 0});
             if (stdinOpen) fds.push_back({0, POLLIN, 0});
             for (auto& [fd, c] : clients_) fds.push_back({fd, POLLIN, 0});
-            if (::poll(fds.data(), nfds_t(fds.size()), -1) < 0) {
+            int timeout = -1;
+            for (const auto& [key, t] : trickles_) {
+                const qint64 wait = std::max<qint64>(0, t.next - nowMs());
+                timeout = timeout < 0 ? int(wait) : std::min(timeout, int(wait));
+            }
+            if (::poll(fds.data(), nfds_t(fds.size()), timeout) < 0) {
                 if (errno == EINTR) continue;
                 return;
             }
+            sendTrickles();
             for (const pollfd& p : fds) {
                 if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
                 if (p.fd == tcp_) {
@@ -183,6 +209,10 @@ private:
         c.parser.feed(QByteArray(buf, int(n)));
         while (auto req = c.parser.next()) {
             if (!req->checksumOk && t_.settings().strict) continue;
+            // A terminal that hung takes the bytes and says nothing.
+            if (t_.settings().silent) continue;
+            // Another request ends what was still trickling to this client.
+            trickles_.erase(tcpKey(fd));
             t_.begin();
             const Answer a = t_.handle(c.session, *req, false);
             t_.end();
@@ -190,6 +220,14 @@ private:
             if (!write(fd, a) || a.close) {
                 drop(fd);
                 return;
+            }
+            if (!a.trickle.empty()) {
+                Trickle& t = trickles_[tcpKey(fd)];
+                t.fd = fd;
+                t.packets = a.trickle;
+                t.intervalMs = a.trickleMs;
+                t.endless = a.trickleEndless;
+                t.next = nowMs() + a.trickleMs;
             }
         }
         if (c.parser.broken()) drop(fd);
@@ -230,6 +268,36 @@ private:
     {
         ::close(fd);
         clients_.erase(fd);
+        trickles_.erase(tcpKey(fd));
+    }
+
+    static QString tcpKey(int fd) { return QStringLiteral("tcp:%1").arg(fd); }
+
+    // Sends the trickled packets that are due.
+    void sendTrickles()
+    {
+        const qint64 now = nowMs();
+        for (auto it = trickles_.begin(); it != trickles_.end();) {
+            Trickle& t = it->second;
+            if (t.next > now) {
+                ++it;
+                continue;
+            }
+            const QByteArray& packet = t.packets[std::min(t.at, t.packets.size() - 1)];
+            bool sent = true;
+            if (t.udp) {
+                ::sendto(udp_, packet.constData(), size_t(packet.size()), 0, reinterpret_cast<const sockaddr*>(&t.to), sizeof t.to);
+            } else {
+                const QByteArray framed = tcpFrame(packet);
+                sent = sendAll(t.fd, framed.constData(), size_t(framed.size()));
+            }
+            ++t.at;
+            t.next = now + t.intervalMs;
+            if (!sent || (t.at >= t.packets.size() && !t.endless))
+                it = trickles_.erase(it);
+            else
+                ++it;
+        }
     }
 
     void datagram()
@@ -241,7 +309,9 @@ private:
         if (n < 8) return;
         const auto req = decodePacket(QByteArray(buf, int(n)));
         if (!req || (!req->checksumOk && t_.settings().strict)) return;
+        if (t_.settings().silent) return;
         const QString peer = QStringLiteral("%1:%2").arg(from.sin_addr.s_addr).arg(from.sin_port);
+        trickles_.erase(QStringLiteral("udp:") + peer);
         Session& session = udpSessions_[peer];
         t_.begin();
         const Answer a = t_.handle(session, *req, true);
@@ -260,6 +330,15 @@ private:
             ::sendto(udp_, a.packets[i].constData(), size_t(a.packets[i].size()), 0, reinterpret_cast<sockaddr*>(&from), len);
         }
         if (a.close) udpSessions_.erase(peer);
+        if (!a.trickle.empty() && !a.close) {
+            Trickle& t = trickles_[QStringLiteral("udp:") + peer];
+            t.udp = true;
+            t.to = from;
+            t.packets = a.trickle;
+            t.intervalMs = a.trickleMs;
+            t.endless = a.trickleEndless;
+            t.next = nowMs() + a.trickleMs;
+        }
     }
 
     // One stdin command; false to quit.
@@ -295,6 +374,18 @@ private:
             s.corrupt = int(number(1));
         } else if (op == QLatin1String("slow")) {
             s.slowMs = int(number(1));
+        } else if (op == QLatin1String("chunk-fault") && chunkFaultNamed(w.value(1))) {
+            s.chunkFault = *chunkFaultNamed(w.value(1));
+        } else if (op == QLatin1String("silent")) {
+            s.silent = number(1) != 0;
+        } else if (op == QLatin1String("free-sizes-extra")) {
+            s.freeSizesExtra = int(number(1));
+        } else if (op == QLatin1String("answer-1503")) {
+            s.answer1503 = int(number(1));
+        } else if (op == QLatin1String("announce-size")) {
+            s.announceSize = number(1);
+        } else if (op == QLatin1String("leading-size")) {
+            s.leadingSize = number(1);
         } else {
             std::fprintf(stderr, "zkemu: unknown command: %s\n", qPrintable(cmd));
         }
@@ -308,6 +399,7 @@ private:
     int tcp_ = -1, udp_ = -1, port_ = 0;
     std::map<int, Client> clients_;
     std::map<QString, Session> udpSessions_;
+    std::map<QString, Trickle> trickles_;   // by "tcp:FD" or "udp:PEER"
 };
 
 } // namespace
@@ -320,7 +412,8 @@ int main(int argc, char** argv)
     p.setApplicationDescription(QStringLiteral(
         "A ZK-family attendance terminal on loopback (TCP and UDP), for tests and demos.\n"
         "Commands on stdin, one per line: pass ID [yyyy-MM-ddTHH:mm:ss] [STATE], passes N, event ID, user ID NAME,\n"
-        "split N, drop-after BYTES, corrupt N, slow MS, quit.\n"
+        "split N, drop-after BYTES, corrupt N, slow MS, chunk-fault MODE, silent 1|0, free-sizes-extra N,\n"
+        "answer-1503 CODE, announce-size BYTES, leading-size BYTES, quit.\n"
         "Prints \"zkemu listening ADDRESS PORT\" when ready."));
     p.addHelpOption();
     const QCommandLineOption address("address", "Address to listen on (default 127.0.0.1).", "ADDRESS", "127.0.0.1");
@@ -342,11 +435,25 @@ int main(int argc, char** argv)
     const QCommandLineOption dropAfter("drop-after", "Drop the link after this many bytes of chunk data (once).", "BYTES", "-1");
     const QCommandLineOption corrupt("corrupt", "Give the next N replies a wrong checksum.", "N", "0");
     const QCommandLineOption slow("slow", "Wait this many milliseconds before every reply.", "MS", "0");
+    const QCommandLineOption chunkFault("chunk-fault",
+                                        "Answer a chunk request (1504) badly: endless-prepare (PREPARE_DATA every 100 ms, without end), "
+                                        "empty-data (empty DATA packets every 100 ms, without end), byte-a-second (the chunk in "
+                                        "one-byte DATA packets, one a second) or none.",
+                                        "MODE", "none");
+    const QCommandLineOption silent("silent", "Answer nothing at all, not even a connect (a terminal that hung).");
+    const QCommandLineOption freeSizesExtra("free-sizes-extra", "Count N more pass records in the free-sizes answer than the log holds.",
+                                            "N", "0");
+    const QCommandLineOption answer1503("answer-1503", "Answer every buffered-read request (1503) with this code (4989: newer firmware).",
+                                        "CODE", "0");
+    const QCommandLineOption announceSize("announce-size", "Announce this dataset size in the 1503 status block.", "BYTES", "-1");
+    const QCommandLineOption leadingSize("leading-size", "Write this in a dataset's leading size field instead of its length.",
+                                         "BYTES", "-1");
     const QCommandLineOption users("users", "Enrol users 1..N (named \"Kişi N\") when missing.", "N", "0");
     const QCommandLineOption passes("passes", "Add N passes of the users at start.", "N", "0");
     const QCommandLineOption addPass("add-pass", "Add a pass of user ID to the state file and exit (may be repeated).", "ID");
     for (const auto& o : {address, port, state, firmware, recordSize, udpOnly, tcpOnly, commKey, inlineLimit, noPrepare, dataPacket,
-                          oddSession, lenient, silentRestart, split, dropAfter, corrupt, slow, users, passes, addPass})
+                          oddSession, lenient, silentRestart, split, dropAfter, corrupt, slow, chunkFault, silent, freeSizesExtra,
+                          answer1503, announceSize, leadingSize, users, passes, addPass})
         p.addOption(o);
     p.process(app);   // --help, and an unknown option is refused with a message
     if (!p.positionalArguments().isEmpty()) {
@@ -397,6 +504,17 @@ int main(int argc, char** argv)
     s.dropAfter = number(dropAfter);
     s.corrupt = int(number(corrupt));
     s.slowMs = int(number(slow));
+    if (const auto fault = chunkFaultNamed(p.value(chunkFault))) {
+        s.chunkFault = *fault;
+    } else {
+        std::fprintf(stderr, "zkemu: --chunk-fault is endless-prepare, empty-data, byte-a-second or none\n");
+        return 2;
+    }
+    s.silent = p.isSet(silent);
+    s.freeSizesExtra = int(number(freeSizesExtra));
+    s.answer1503 = int(number(answer1503));
+    s.announceSize = number(announceSize);
+    s.leadingSize = number(leadingSize);
     const long userCount = number(users);
     const long passCount = number(passes);
     if (!ok) return 2;
