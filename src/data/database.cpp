@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <map>
+
 #include <ibase.h>
 
 // Generated from the areas' schema.sql files.
@@ -20,6 +22,9 @@ extern const std::vector<std::pair<const char*, const char*>>& kiruSchemaTexts()
 namespace database {
 
 namespace {
+
+const QString kCharacterSet = QStringLiteral("WIN1254");
+const QString kCollation = QStringLiteral("PXW_TURK");
 
 QString statusText(const ISC_STATUS* status)
 {
@@ -132,6 +137,77 @@ void widenText(QSqlDatabase db, const QString& table, const QString& column, con
     run(db, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3)").arg(table, sqlName).arg(wanted));
 }
 
+// Text columns collate PXW_TURK, so that names sort and compare in the Turkish order (Ç after
+// C, Ğ after G, I before İ, Ö after O, Ş after S, Ü after U). PXW_TURK tells apart every two
+// texts that differ in any letter: case and accents count for "=", for unique indexes and for
+// GROUP BY as they did before (only trailing blanks are ignored, as in every collation), so no
+// stored row starts to collide with another. A database made before it had binary columns;
+// those are brought to it here. Firebird 3 does not take "ALTER COLUMN ... TYPE ... COLLATE",
+// but it takes a domain that carries the collation: the column keeps its rows, its length, its
+// NOT NULL and default, and its indexes are rebuilt in the new order. All columns of one table
+// change in one statement, so the table gets one new record format, not one per column.
+// A column inside a primary-key, unique or foreign-key constraint cannot change that way (the
+// program's own tables have none; a database from elsewhere may): it stays as it is.
+void useTurkishCollation(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT C.RDB$CHARACTER_SET_ID, C.RDB$COLLATION_ID, TRIM(S.RDB$DEFAULT_COLLATE_NAME) "
+                               "FROM RDB$COLLATIONS C JOIN RDB$CHARACTER_SETS S ON S.RDB$CHARACTER_SET_ID = C.RDB$CHARACTER_SET_ID "
+                               "WHERE C.RDB$COLLATION_NAME = '%1' AND S.RDB$CHARACTER_SET_NAME = '%2'")
+                    .arg(kCollation, kCharacterSet)))
+        throw DbError(q.lastError().text().toStdString());
+    if (!q.next()) return;
+    const int charset = q.value(0).toInt();
+    const int collation = q.value(1).toInt();
+    const bool isDefault = q.value(2).toString() == kCollation;
+    q.finish();
+    // Texts the statements make themselves (a CAST without a collation) and columns added later
+    // take the character set's default.
+    if (!isDefault)
+        run(db, QStringLiteral("ALTER CHARACTER SET %1 SET DEFAULT COLLATION %2").arg(kCharacterSet, kCollation));
+
+    if (!q.exec(QStringLiteral(
+            "SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$CHARACTER_LENGTH "
+            "FROM RDB$RELATION_FIELDS RF "
+            "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+            "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+            "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL AND R.RDB$EXTERNAL_FILE IS NULL "
+            "AND F.RDB$COMPUTED_BLR IS NULL AND F.RDB$FIELD_TYPE IN (14, 37) AND F.RDB$CHARACTER_SET_ID = %1 "
+            "AND COALESCE(RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0) <> %2 "
+            "AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS RC "
+            "  JOIN RDB$INDEX_SEGMENTS SG ON SG.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+            "  WHERE RC.RDB$RELATION_NAME = RF.RDB$RELATION_NAME AND SG.RDB$FIELD_NAME = RF.RDB$FIELD_NAME "
+            "  AND RC.RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE', 'FOREIGN KEY')) "
+            "ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION")
+                    .arg(charset)
+                    .arg(collation)))
+        throw DbError(q.lastError().text().toStdString());
+    std::map<QString, QString> domains;                      // domain -> its type
+    std::vector<std::pair<QString, QStringList>> tables;     // table -> its ALTER COLUMN clauses
+    while (q.next()) {
+        const QString table = q.value(0).toString();
+        const QString kind = q.value(2).toInt() == 14 ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR");
+        const int length = q.value(3).toInt();
+        const QString domain = QStringLiteral("TR_%1_%2").arg(kind).arg(length);
+        domains.emplace(domain, QStringLiteral("%1(%2)").arg(kind).arg(length));
+        if (tables.empty() || tables.back().first != table) tables.emplace_back(table, QStringList());
+        // The column's name as the catalogue holds it, quoted (a reserved word, "AS", is one).
+        QString column = q.value(1).toString();
+        column.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        tables.back().second << QStringLiteral("ALTER COLUMN \"%1\" TYPE %2").arg(column, domain);
+    }
+    q.finish();
+    if (tables.empty()) return;
+
+    const QSet<QString> existing =
+        names(db, QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE RDB$FIELD_NAME STARTING WITH 'TR_'"));
+    for (const auto& [domain, type] : domains)
+        if (!existing.contains(domain))
+            run(db, QStringLiteral("CREATE DOMAIN %1 AS %2 CHARACTER SET %3 COLLATE %4").arg(domain, type, kCharacterSet, kCollation));
+    for (const auto& [table, clauses] : tables)
+        run(db, QStringLiteral("ALTER TABLE %1 %2").arg(table, clauses.join(QStringLiteral(", "))));
+}
+
 } // namespace
 
 void prepareEmbeddedEngine()
@@ -144,13 +220,18 @@ void prepareEmbeddedEngine()
     qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
 }
 
+QString characterSetClause()
+{
+    return kCharacterSet + QStringLiteral(" COLLATION ") + kCollation;
+}
+
 void createDatabaseFile(const QString& path, const QString& user, const QString& password)
 {
     prepareEmbeddedEngine();
     if (isLocalPath(path)) QDir().mkpath(QFileInfo(path).absolutePath());
     QString sql = QStringLiteral("CREATE DATABASE %1 USER %2").arg(quoted(path), quoted(user));
     if (!password.isEmpty()) sql += QStringLiteral(" PASSWORD ") + quoted(password);
-    sql += QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1254");
+    sql += QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET ") + characterSetClause();
     const QByteArray text = sql.toUtf8();
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
@@ -286,6 +367,8 @@ void upgradeSchema(QSqlDatabase db, const Schema& schema)
         }
         throw DbError(("schema statement not understood: " + st).toStdString());
     }
+
+    useTurkishCollation(db);
 
     for (const RowNumberKey& key : schema.rowNumbers) {
         const QString seq = rowNumberSequenceName(key.table, key.column);

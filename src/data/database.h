@@ -23,8 +23,13 @@ public:
 
 namespace database {
 
-// Creates a new, empty database file (character set WIN1254, dialect 3) through the Firebird
-// client's own CREATE DATABASE. The path may be "host:/path" for a server. Throws DbError.
+// The default character set of a new database and its collation: "WIN1254 COLLATION PXW_TURK",
+// so that every text column sorts and compares the Turkish way.
+QString characterSetClause();
+
+// Creates a new, empty database file (character set WIN1254 collated PXW_TURK, dialect 3)
+// through the Firebird client's own CREATE DATABASE. The path may be "host:/path" for a
+// server. Throws DbError.
 void createDatabaseFile(const QString& path, const QString& user, const QString& password);
 
 // Points Firebird's embedded engine at a lock folder of the program's own (unless the
@@ -52,7 +57,9 @@ Schema parseSchema(const QString& sql);
 QString rowNumberSequenceName(const QString& table, const QString& column);
 
 // Brings an open database up to the schema: creates what is missing (tables, columns,
-// indexes, sequences) and never drops or changes anything. Each statement commits on its
+// indexes, sequences), widens text columns that are narrower than the schema, and brings
+// every text column to the PXW_TURK collation (rows, lengths and indexes kept); it never drops
+// anything, and on a database that is up to date it changes nothing. Each statement commits on its
 // own, so db must not be inside a transaction. Afterwards every row-number sequence stands at
 // least at the largest number its column holds.
 void upgradeSchema(QSqlDatabase db, const Schema& schema);

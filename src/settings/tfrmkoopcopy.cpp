@@ -115,6 +115,9 @@ QString emptyCardsAndMovements(const QString& target)
         try {
             QSqlDatabase db = database::openConnection(name, target, Config::instance().databaseUser(),
                                                        Config::instance().databasePassword(), false);
+            // The copy has the program's schema and the Turkish collation whatever the
+            // source was made by.
+            database::upgradeSchema(db, database::programSchema());
             // Its own transaction, apart from the program's shared one.
             db.transaction();
             QSqlQuery q(db);

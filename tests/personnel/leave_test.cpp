@@ -158,8 +158,11 @@ TEST_F(LeaveTest, ListsByTypeAndOrder)
     const auto rows = recordkit::fetchAll(sql, params);
     const report::ReportDocument doc = leave::listDocument(rows, true, "FİRMA");
     ASSERT_EQ(doc.groups().size(), 2u);
-    EXPECT_EQ(doc.groupFieldText(0, 0), "İzin Tipi : YILLIK IZIN");
-    EXPECT_EQ(doc.groups()[0].rows.size(), 2u);
+    // The types in the Turkish order: Ü before Y.
+    EXPECT_EQ(doc.groupFieldText(0, 0), "İzin Tipi : ÜCRETSIZ IZIN");
+    EXPECT_EQ(doc.groups()[0].rows.size(), 1u);
+    EXPECT_EQ(doc.groupFieldText(1, 0), "İzin Tipi : YILLIK IZIN");
+    EXPECT_EQ(doc.groups()[1].rows.size(), 2u);
     EXPECT_EQ(doc.titleLines.value(0), "PERSONEL İZİN LİSTESİ");
     EXPECT_EQ(doc.summaryLines.value(0), "İzne Çıkan Öğrenci Sayısı : 3");
     EXPECT_EQ(leave::listDocument(rows, false, {}).summaryLines.value(0), "İzne Çıkan Personel Sayısı : 3");

@@ -1,4 +1,5 @@
 #include "settings/tfrmkoop.h"
+#include "settings/tfrmkoopcopy.h"
 
 #include "data/config.h"
 #include "data/database.h"
@@ -100,6 +101,34 @@ TEST_F(KoopTest, NewCompanyGetsAValidCopyWithoutCardsAndMovements)
     // The live database keeps its cards and movements.
     EXPECT_EQ(dm->scalar(QStringLiteral("SELECT COUNT(*) FROM KART")).toInt(), 1);
     EXPECT_EQ(dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ISLEM")).toInt(), 1);
+}
+
+TEST_F(KoopTest, CopyOfADatabaseFromBeforeTheTurkishCollationSortsTheTurkishWay)
+{
+    const QString old = root2() + QStringLiteral("/ESKI.GDB");
+    testing_support::makeBinaryCollatedDatabase(old);
+    {
+        QSqlDatabase db = database::openConnection(QStringLiteral("copycheck"), old, QStringLiteral("SYSDBA"), QString(), false);
+        QSqlQuery q(db);
+        for (const char* values : {"1, 'ÇETİN'", "2, 'DENİZ'", "3, 'CAN'"})
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO GRUPTANIM (SIRA, GRUPAD) VALUES (%1)").arg(QString::fromUtf8(values))));
+        q.finish();
+        db.commit();
+        db.close();
+        QSqlDatabase::removeDatabase(QStringLiteral("copycheck"));
+    }
+    const QString copy = root2() + QStringLiteral("/Tembaro9.GDB");
+    ASSERT_EQ(companycopy::makeCompanyDatabase(old, copy), QString());
+
+    QStringList names;
+    {
+        QSqlDatabase db = database::openConnection(QStringLiteral("copycheck"), copy, QStringLiteral("SYSDBA"), QString(), false);
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT GRUPAD FROM GRUPTANIM ORDER BY GRUPAD")));
+        while (q.next()) names << q.value(0).toString();
+        q.finish();
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("CAN"), QStringLiteral("ÇETİN"), QStringLiteral("DENİZ")}));
 }
 
 TEST_F(KoopTest, ExistingTargetIsNeverWrittenOverOrEmptied)

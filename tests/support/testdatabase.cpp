@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <ibase.h>
+
 namespace testing_support {
 
 MessageLog& messages()
@@ -81,11 +83,13 @@ QString fileDialogFolder(const std::function<void()>& open)
 void makeFreshDatabase(const QString& path)
 {
     // The template is made once per schema and shared by every test program: the file name
-    // carries a hash of the schema, so a changed schema gets a new template.
+    // carries a hash of the schema and the character set, so a changed schema gets a new
+    // template.
     static QString templatePath;
     if (templatePath.isEmpty()) {
         QCryptographicHash hash(QCryptographicHash::Sha1);
         for (const auto& [area, text] : database::schemaSources()) hash.addData((area + text).toUtf8());
+        hash.addData(database::characterSetClause().toUtf8());
         const QString dir = QDir::tempPath() + QStringLiteral("/kiru-test-templates");
         QDir().mkpath(dir);
         templatePath = dir + QStringLiteral("/") + QString::fromLatin1(hash.result().toHex().left(16)) + QStringLiteral(".gdb");
@@ -106,6 +110,33 @@ void makeFreshDatabase(const QString& path)
     }
     QFile::remove(path);
     if (!QFile::copy(templatePath, path)) throw DbError("could not copy the template database");
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void makeBinaryCollatedDatabase(const QString& path)
+{
+    QFile::remove(path);
+    database::prepareEmbeddedEngine();
+    const QByteArray create = "CREATE DATABASE '" + path.toUtf8() + "' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1254";
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = 0;
+    isc_tr_handle tr = 0;
+    if (isc_dsql_execute_immediate(status, &handle, &tr, 0, create.constData(), 3, nullptr))
+        throw DbError("could not create the binary-collated database");
+    isc_detach_database(status, &handle);
+    const QString name = QStringLiteral("binarycollated");
+    {
+        QSqlDatabase db = database::openConnection(name, path, QStringLiteral("SYSDBA"), QString(), false);
+        for (const QString& statement : database::programSchema().statements) {
+            db.transaction();
+            QSqlQuery q(db);
+            if (!q.exec(statement)) throw DbError(("schema statement failed: " + statement).toStdString());
+            q.finish();
+            db.commit();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
     QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 

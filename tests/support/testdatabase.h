@@ -54,4 +54,9 @@ QString fileDialogFolder(const std::function<void()>& open);
 // Copies the template database (created once per test program) to path.
 void makeFreshDatabase(const QString& path);
 
+// A database as the version before the Turkish collation made it: character set WIN1254 with
+// its binary collation, and the program's tables and indexes as they were declared then (the
+// same statements, which name no collation). Not upgraded; the caller fills and opens it.
+void makeBinaryCollatedDatabase(const QString& path);
+
 } // namespace testing_support
