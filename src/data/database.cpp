@@ -382,6 +382,14 @@ void upgradeSchema(QSqlDatabase db, const Schema& schema)
             run(db, QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 (%3)").arg(idx, key.table, key.column));
             indexes.insert(idx);
         }
+    }
+    catchUpRowNumbers(db, schema.rowNumbers);
+}
+
+void catchUpRowNumbers(QSqlDatabase db, const std::vector<RowNumberKey>& keys)
+{
+    for (const RowNumberKey& key : keys) {
+        const QString seq = rowNumberSequenceName(key.table, key.column);
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT CAST(COALESCE(MAX(%1), 0) AS BIGINT), GEN_ID(%2, 0) FROM %3")
                         .arg(key.column, seq, key.table)))

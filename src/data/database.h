@@ -56,6 +56,10 @@ Schema parseSchema(const QString& sql);
 // The sequence that hands out the row numbers of table.column.
 QString rowNumberSequenceName(const QString& table, const QString& column);
 
+// Moves each row-number sequence of keys up to the largest number its column holds (one
+// lookup on the key's descending index each); a sequence already past it stays.
+void catchUpRowNumbers(QSqlDatabase db, const std::vector<RowNumberKey>& keys);
+
 // Brings an open database up to the schema: creates what is missing (tables, columns,
 // indexes, sequences), widens text columns that are narrower than the schema, and brings
 // every text column to the PXW_TURK collation (rows, lengths and indexes kept); it never drops

@@ -260,24 +260,59 @@ qint64 Tdm::nextRowNumber(const QString& table, const QString& column)
     return reserveRowNumbers(table, column, 1);
 }
 
-qint64 Tdm::peekRowNumber(const QString& table, const QString& column)
+namespace {
+
+QString rowNumberSequence(const QString& table, const QString& column)
 {
     static const QRegularExpression word(QStringLiteral("^\\w+$"));
     if (!word.match(table).hasMatch() || !word.match(column).hasMatch()) throw DbError("bad row-number key");
-    const QString seq = database::rowNumberSequenceName(table.toUpper(), column.toUpper());
-    return scalar(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(seq)).toLongLong() + 1;
+    return database::rowNumberSequenceName(table.toUpper(), column.toUpper());
+}
+
+} // namespace
+
+qint64 Tdm::peekRowNumber(const QString& table, const QString& column)
+{
+    const QString seq = rowNumberSequence(table, column);
+    // A row written with its own number (the SQL console, another program) counts as taken.
+    QSqlQuery q = exec(QStringLiteral("SELECT GEN_ID(%1, 0), (SELECT MAX(%2) FROM %3) FROM RDB$DATABASE").arg(seq, column, table));
+    if (!q.next()) throw DbError("row number not read");
+    return std::max(q.value(0).toLongLong(), q.value(1).toLongLong()) + 1;
 }
 
 qint64 Tdm::reserveRowNumbers(const QString& table, const QString& column, qint64 count)
 {
     if (count < 1) count = 1;
-    static const QRegularExpression word(QStringLiteral("^\\w+$"));
-    if (!word.match(table).hasMatch() || !word.match(column).hasMatch()) throw DbError("bad row-number key");
-    const QString seq = database::rowNumberSequenceName(table.toUpper(), column.toUpper());
+    const QString seq = rowNumberSequence(table, column);
     // Sequences stand outside transactions: a number once handed out is never handed out
-    // again, whoever asks and whether or not the row was kept.
-    const qint64 last = scalar(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(seq).arg(count)).toLongLong();
-    return last - count + 1;
+    // again, whoever asks and whether or not the row was kept. The largest number the table
+    // holds comes with the numbers, read on the descending index of the key (no scan).
+    //
+    // [blockFirst, blockLast] are numbers this call took, in one unbroken run. When the table
+    // already holds a row at or past the start of the run (written with a number of its own),
+    // the run is lengthened by what is missing past that row, and the numbers below the row
+    // are dropped; when another installation took numbers in between, a new run begins.
+    qint64 step = count;
+    qint64 blockFirst = 0, blockLast = -1;
+    for (;;) {
+        QSqlQuery q = exec(QStringLiteral("SELECT GEN_ID(%1, %2), (SELECT MAX(%3) FROM %4) FROM RDB$DATABASE")
+                               .arg(seq)
+                               .arg(step)
+                               .arg(column, table));
+        if (!q.next()) throw DbError("row number not read");
+        const qint64 last = q.value(0).toLongLong();
+        const qint64 largest = q.value(1).toLongLong();
+        if (last - step != blockLast) blockFirst = last - step + 1;
+        blockLast = last;
+        const qint64 first = std::max(blockFirst, largest + 1);
+        if (blockLast - first + 1 >= count) return first;
+        step = first + count - 1 - blockLast;
+    }
+}
+
+void Tdm::catchUpRowNumbers()
+{
+    database::catchUpRowNumbers(database(), database::programSchema().rowNumbers);
 }
 
 QString Tdm::MakeThumbnail(const QString& fileName)

@@ -93,8 +93,12 @@ public:
     // The number nextRowNumber would give now, without taking it (what a new row not yet saved
     // shows: a row dropped unsaved takes no number).
     qint64 peekRowNumber(const QString& table, const QString& column);
-    // Reserves count consecutive numbers at once and returns the first.
+    // Reserves count consecutive numbers at once and returns the first. Numbers that meet a
+    // row already in the table (written with its own number) are passed over.
     qint64 reserveRowNumbers(const QString& table, const QString& column, qint64 count);
+    // Moves every row-number sequence up to the largest number its column holds, after rows
+    // were written with numbers of their own (the SQL console does it after every statement).
+    void catchUpRowNumbers();
 
     // Makes a 200-pixel-wide bitmap copy of a JPEG file beside it ("Ali.JPG" -> "Ali.bmp")
     // and returns its name; an empty string when the picture cannot be read or written.

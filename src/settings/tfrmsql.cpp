@@ -110,6 +110,9 @@ bool Tfrmsql::sqlCalistir()
         // A select runs too; its rows are not shown.
         q.finish();
         dm->commit();
+        // A row written with a number of its own moves the numbering past it, so that the
+        // next row saved on a screen does not take the same number.
+        dm->catchUpRowNumbers();
     });
 }
 

@@ -95,6 +95,23 @@ TEST_F(TdmTest, RowNumbersStartAtOneAndAreNeverGivenTwice)
     EXPECT_EQ(dm->nextRowNumber("PERSONEL", "SIRA"), 14);
 }
 
+TEST_F(TdmTest, AReservationThatMeetsARowWrittenWithItsOwnNumberMovesPastIt)
+{
+    struct Case {
+        qint64 ownNumberAhead;   // the hand-written row's number, counted from the next free one
+        qint64 count;            // numbers reserved at once
+    } cases[] = {{0, 1}, {0, 10}, {4, 10}, {9, 10}, {25, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ownNumberAhead << " / " << c.count);
+        const qint64 own = dm->peekRowNumber("PERSONEL", "SIRA") + c.ownNumberAhead;
+        dm->exec("INSERT INTO PERSONEL (SIRA, AD) VALUES (?, 'elle')", {own});
+        // The next free number is past the largest one now, and a reservation starts there.
+        EXPECT_EQ(dm->peekRowNumber("PERSONEL", "SIRA"), own + 1);
+        EXPECT_EQ(dm->reserveRowNumbers("PERSONEL", "SIRA", c.count), own + 1);
+        EXPECT_EQ(dm->nextRowNumber("PERSONEL", "SIRA"), own + 1 + c.count);
+    }
+}
+
 TEST_F(TdmTest, ReopeningAnExistingDatabaseKeepsRowsAndCatchesUpRowNumbers)
 {
     // Rows written by hand (an older program) with numbers the sequence never gave.

@@ -36,6 +36,7 @@ TEST_F(PersonnelSchemaTest, MoneyItemTablesKeepAmountsToFourDecimalsAndLongNames
         EXPECT_EQ(dm->scalar(QStringLiteral("SELECT CAST(TUTAR AS VARCHAR(30)) FROM %1").arg(table)).toString(),
                   QStringLiteral("12345678901234.1234"));
         EXPECT_EQ(dm->scalar(QStringLiteral("SELECT PERADSOYAD FROM %1").arg(table)).toString(), name);
-        EXPECT_EQ(dm->nextRowNumber(table, "SIRA"), 1);
+        // The table's numbering knows the row written with its own number: largest + 1.
+        EXPECT_EQ(dm->nextRowNumber(table, "SIRA"), 2);
     }
 }
