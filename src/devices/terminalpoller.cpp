@@ -311,10 +311,51 @@ bool TerminalPoller::readyToRead(const TerminalRow& row, const QString& reader)
     }
     const bool wasLost = s.lost;
     noteLink(reader, true);
+    // A terminal that refused its log shows as linked once the log loads.
+    if (!s.refused.isEmpty()) return true;
     setStatus(row, kLinked);
     emit statusMessage(wasLost ? QStringLiteral("%1: bağlantı yeniden kuruldu").arg(terminalName(row))
                                : QStringLiteral("%1: cihaza bağlanıldı").arg(terminalName(row)));
     return true;
+}
+
+void TerminalPoller::logRefused(const TerminalRow& row, const QString& reader, const QString& why)
+{
+    LinkState& s = links_[reader];
+    const QString text = why.isEmpty() ? QStringLiteral("geçiş kayıtları alınamadı")
+                                       : QStringLiteral("geçiş kayıtları alınamadı (%1)").arg(why);
+    s.linked = false;
+    s.lost = false;
+    s.failedTries = 0;
+    s.nextTry = now_() + relinkPauseMs(1);
+    if (s.refused == text) return;
+    s.refused = text;
+    // The status column holds 100 characters.
+    setStatus(row, (why.isEmpty() ? kLogRefused : QStringLiteral("%1 (%2)").arg(kLogRefused, why)).left(100));
+    emit statusMessage(QStringLiteral("%1: %2").arg(terminalName(row), text));
+}
+
+void TerminalPoller::logLoaded(const TerminalRow& row, const QString& reader)
+{
+    auto it = links_.find(reader);
+    if (it == links_.end() || it->second.refused.isEmpty()) return;
+    it->second.refused.clear();
+    setStatus(row, kLinked);
+    emit statusMessage(QStringLiteral("%1: geçiş kayıtları yeniden alınıyor").arg(terminalName(row)));
+}
+
+void TerminalPoller::logKept(const TerminalRow& row, const QString& reader, const QString& why)
+{
+    const QString text = why.isEmpty() ? QStringLiteral("cihazdaki geçiş kayıtları silinemedi") : why;
+    LinkState& s = links_[reader];
+    if (s.kept == text) return;
+    s.kept = text;
+    emit statusMessage(QStringLiteral("%1: %2").arg(terminalName(row), text));
+}
+
+void TerminalPoller::logErased(const QString& reader)
+{
+    if (auto it = links_.find(reader); it != links_.end()) it->second.kept.clear();
 }
 
 void TerminalPoller::linkLost(const TerminalRow& row, const QString& reader)
@@ -531,7 +572,12 @@ void TerminalPoller::zkFingerprint(Run& run)
         } else {
             v.late = PassVariants::Late::GraceMark;
         }
-        auto load = [&] { return t.LoadAttendanceLog(k == 1 ? 1 : machineNo_); };
+        bool refused = false;
+        auto load = [&] {
+            if (t.LoadAttendanceLog(k == 1 ? 1 : machineNo_)) return true;
+            refused = true;
+            return false;
+        };
         auto read = [&](std::vector<PassRecord>& out, int& seen, QString& lost) {
             QString enrol;
             int code = 0, mode = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, work = 0;
@@ -552,27 +598,42 @@ void TerminalPoller::zkFingerprint(Run& run)
         QHash<QString, int>& taken = takenIn_[reader];
         QString lost;
         try {
-            if (!load()) continue;
-            std::vector<PassRecord> records;
-            int seen = 0;
-            const bool complete = read(records, seen, lost);
-            downloadsteps::reached("read");
-            bool safe = writeRecords(run, row, v, records, false, taken);
-            commit(run, false);
-            // Passes made while the records were being written are read before the log is erased.
-            const bool eraseLog = complete && safe && seen > 0 &&
-                                  settled(run, row, v, taken, load, [&](std::vector<PassRecord>& out, QString& why) {
-                                      int seenAgain = 0;
-                                      return read(out, seenAgain, why);
-                                  }, lost);
-            if (eraseLog) downloadsteps::reached("erase");
-            if (eraseLog && t.EraseAttendanceLog(machineNo_)) taken.clear();
+            if (load()) {
+                logLoaded(row, reader);
+                std::vector<PassRecord> records;
+                int seen = 0;
+                const bool complete = read(records, seen, lost);
+                downloadsteps::reached("read");
+                bool safe = writeRecords(run, row, v, records, false, taken);
+                commit(run, false);
+                // Passes made while the records were being written are read before the log is erased.
+                const bool eraseLog = complete && safe && seen > 0 &&
+                                      settled(run, row, v, taken, load, [&](std::vector<PassRecord>& out, QString& why) {
+                                          int seenAgain = 0;
+                                          return read(out, seenAgain, why);
+                                      }, lost);
+                if (eraseLog) erase(row, reader, t, taken);
+            }
         } catch (const TerminalError& e) {
             lost = e.text();
         }
         run.lostLink = lost;
         report(run, row);
-        if (!lost.isEmpty()) linkLost(row, reader);
+        if (!lost.isEmpty())
+            linkLost(row, reader);
+        else if (refused)
+            logRefused(row, reader, t.lastErrorText());
+    }
+}
+
+void TerminalPoller::erase(const TerminalRow& row, const QString& reader, ZkTerminal& t, QHash<QString, int>& taken)
+{
+    downloadsteps::reached("erase");
+    if (t.EraseAttendanceLog(machineNo_)) {
+        taken.clear();
+        logErased(reader);
+    } else {
+        logKept(row, reader, t.lastErrorText());
     }
 }
 
@@ -606,9 +667,12 @@ void TerminalPoller::zkCard(Run& run)
         v.late = PassVariants::Late::Duration;
         v.earlyLeaving = true;
         v.countsPassesOfAMinute = true;
+        bool refused = false;
         auto load = [&] {
             machineNo_ = 4370;
-            return t.LoadAttendanceLog(4370);
+            if (t.LoadAttendanceLog(4370)) return true;
+            refused = true;
+            return false;
         };
         auto read = [&](std::vector<PassRecord>& out, QString& lost) {
             int enrol = 0, fifth = 0, mode = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0;
@@ -630,22 +694,26 @@ void TerminalPoller::zkCard(Run& run)
         QHash<QString, int>& taken = takenIn_[reader];
         QString lost;
         try {
-            if (!load()) continue;
-            std::vector<PassRecord> records;
-            const bool complete = read(records, lost);
-            downloadsteps::reached("read");
-            bool safe = writeRecords(run, row, v, records, false, taken);
-            commit(run, false);
-            // A log whose records were all skipped is kept, as before.
-            const bool eraseLog = complete && safe && !records.empty() && settled(run, row, v, taken, load, read, lost);
-            if (eraseLog) downloadsteps::reached("erase");
-            if (eraseLog && t.EraseAttendanceLog(machineNo_)) taken.clear();
+            if (load()) {
+                logLoaded(row, reader);
+                std::vector<PassRecord> records;
+                const bool complete = read(records, lost);
+                downloadsteps::reached("read");
+                bool safe = writeRecords(run, row, v, records, false, taken);
+                commit(run, false);
+                // A log whose records were all skipped is kept, as before.
+                const bool eraseLog = complete && safe && !records.empty() && settled(run, row, v, taken, load, read, lost);
+                if (eraseLog) erase(row, reader, t, taken);
+            }
         } catch (const TerminalError& e) {
             lost = e.text();
         }
         run.lostLink = lost;
         report(run, row);
-        if (!lost.isEmpty()) linkLost(row, reader);
+        if (!lost.isEmpty())
+            linkLost(row, reader);
+        else if (refused)
+            logRefused(row, reader, t.lastErrorText());
     }
 }
 

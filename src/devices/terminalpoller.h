@@ -94,6 +94,8 @@ private:
         bool lost = false;      // its status says the link dropped
         int failedTries = 0;    // re-link attempts that failed in a row
         qint64 nextTry = 0;     // no attempt before this moment
+        QString refused;        // why its log did not load (said once; it counts as unlinked until it links again)
+        QString kept;           // why its log was last kept on the terminal (said once)
     };
     void noteLink(const QString& reader, bool linked);
     // True when the terminal may be read: linked, or a reader polling knows nothing of. A reader
@@ -105,6 +107,17 @@ private:
     void startRelinks(const std::function<bool(const TerminalRow&)>& reads);
     // A reader error dropped the link: the status turns red and the next ticks re-link it.
     void linkLost(const TerminalRow& row, const QString& reader);
+    // The log did not load without the link dropping (the terminal refused the read, or gave a
+    // dataset that cannot be right): said in the row and the status bar once, and the terminal
+    // counts as unlinked until its next link.
+    void logRefused(const TerminalRow& row, const QString& reader, const QString& why);
+    // The log loaded: a terminal whose log was refused before shows as linked again.
+    void logLoaded(const TerminalRow& row, const QString& reader);
+    // The log was read but not erased: why is said once.
+    void logKept(const TerminalRow& row, const QString& reader, const QString& why);
+    void logErased(const QString& reader);
+    // Erases a log whose every record is committed; says why when the terminal keeps it.
+    void erase(const TerminalRow& row, const QString& reader, ZkTerminal& t, QHash<QString, int>& taken);
     void setStatus(const TerminalRow& row, const QString& status);
     void report(Run& run, const TerminalRow& row);
     QString tel1();

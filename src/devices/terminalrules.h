@@ -24,6 +24,8 @@ inline const QString kLinked = QStringLiteral("Bağlandı");
 inline const QString kLinkLost = QStringLiteral("Bağlantı Koptu");
 // The status of a network terminal that did not link at connect-all (shown red).
 inline const QString kNotLinked = QStringLiteral("Bağlanamadı");
+// The status of a linked terminal whose log could not be read (shown red, with the reason).
+inline const QString kLogRefused = QStringLiteral("Kayıtlar Alınamadı");
 
 // Polling modes (Tdm::DeviceKind).
 enum Mode { Paused = 0, ZkFingerprint = 1, Smackbio = 2, ZkCard = 4 };

@@ -199,6 +199,17 @@ QString codeText(uint16_t code)
     }
 }
 
+// A buffered-read request the terminal does not take. Codes other than the usual refusals
+// (4989 on newer firmware with "Ver 3.x" versions) mean that this firmware gives no records
+// through this protocol.
+QString bufferedReadRefused(uint16_t code)
+{
+    if (code == CMD_ACK_ERROR || code == CMD_ACK_UNAUTH || code == CMD_ACK_UNKNOWN) return codeText(code);
+    return QStringLiteral("cihaz kayıt okuma isteğini %1 koduyla geri çevirdi; bu cihazın yazılımı kayıtları bu yolla "
+                          "vermiyor olabilir")
+        .arg(code);
+}
+
 // Text the terminal gives (version, serial number): bounded and printable.
 QString deviceText(const QByteArray& data)
 {
@@ -520,7 +531,7 @@ std::optional<uint32_t> ZkNetTerminal::bufferedSize(const QByteArray& request)
         call(CMD_FREE_DATA);
         return size;
     }
-    fail(codeText(r.code), r.code);
+    fail(bufferedReadRefused(r.code), r.code);
     return std::nullopt;
 }
 
@@ -607,7 +618,7 @@ std::optional<QByteArray> ZkNetTerminal::readBuffered(const QByteArray& request)
         for (uint32_t offset = 0; offset < size; offset += chunk) dataset.append(readChunk(offset, std::min(chunk, size - offset)));
         call(CMD_FREE_DATA);
     } else {
-        fail(codeText(r.code), r.code);
+        fail(bufferedReadRefused(r.code), r.code);
         return std::nullopt;
     }
     if (dataset.isEmpty()) return QByteArray();
@@ -659,14 +670,25 @@ bool ZkNetTerminal::EraseAttendanceLog(int)
     if (!isLinked()) return fail(kNotLinked);
     const bool checkCount = logLoaded_;
     const uint32_t loaded = loadedLogBytes_;
+    const auto taken = uint32_t(log_.size());
     return disabled([&] {
-        // Passes made since the load would go with the erase: the log is kept, and the next
-        // load reads them.
         if (checkCount) {
+            // Passes made since the load would go with the erase: the log is kept, and the next
+            // load reads them.
             const auto now = bufferedSize(attendanceRequest());
             if (!now) return false;
             if (*now != loaded + 4 && !(*now == 0 && loaded == 0))
                 return fail(QStringLiteral("okunduktan sonra yeni geçiş kaydı geldi; cihazdaki kayıtlar silinmedi"));
+            // The terminal's own count must be what was taken in: a count above the records
+            // its dataset gave means records the read did not see, and the erase would take
+            // them with it.
+            const auto sizes = freeSizes();
+            if (!sizes)
+                return fail(QStringLiteral("cihaz geçiş kaydı sayısını bildirmedi; cihazdaki kayıtlar silinmedi"));
+            if (sizes->records != taken)
+                return fail(QStringLiteral("cihaz %1 geçiş kaydı bildiriyor, %2 kayıt alındı; cihazdaki kayıtlar silinmedi")
+                                .arg(sizes->records)
+                                .arg(taken));
         }
         if (!command(CMD_CLEAR_ATTLOG)) return false;
         call(CMD_REFRESHDATA);

@@ -850,6 +850,39 @@ TEST_F(PassRoadTest, SmackbioLogHandedOverWholeOnEveryTickIsJournalledOnce)
     EXPECT_EQ(journal().count('\n'), 8);
 }
 
+TEST_F(PassRoadTest, ALogThatDoesNotLoadIsSaidOnceAndNotAskedForAgainBeforeTheTerminalHasLinkedAgain)
+{
+    qint64 now = 0;
+    poller->setClock([&now] { return now; });
+    Terminal& t = terminal(2, "ZKSOFTWARE", kFinger, kIn);
+    card(1, 11, "A");
+    poller->btnConnectClick();
+    t.present(11, at(8, 0));
+    t.faults.failLoads = true;
+    const auto linkStatus = [] { return dm->scalar("SELECT ACIKLAMA FROM BAGLANTI WHERE SIRA = 2").toString(); };
+    for (int tick = 0; tick < 3; ++tick) poller->pollTick();
+    EXPECT_EQ(loads().size(), 1);
+    EXPECT_EQ(status, (QStringList{"KAPI 2: geçiş kayıtları alınamadı"}));
+    EXPECT_EQ(linkStatus(), QStringLiteral("Kayıtlar Alınamadı"));
+
+    // Its next link, after the pause, asks again; the same refusal is not said twice.
+    now = 2000;
+    poller->pollTick();
+    EXPECT_EQ(Registry::instance().callsNamed({"ConnectOverTcp"}).size(), 2);
+    EXPECT_EQ(loads().size(), 2);
+    EXPECT_EQ(status.size(), 1);
+    EXPECT_EQ(linkStatus(), QStringLiteral("Kayıtlar Alınamadı"));
+
+    t.faults.failLoads = false;
+    now = 6000;
+    poller->pollTick();
+    EXPECT_EQ(rows().size(), 1u);
+    EXPECT_TRUE(t.attendanceLog.empty());
+    EXPECT_EQ(linkStatus(), QStringLiteral("Bağlandı"));
+    EXPECT_EQ(status.last(), QStringLiteral("KAPI 2: geçiş kayıtları yeniden alınıyor"));
+    EXPECT_EQ(dm->DeviceKind, 1);
+}
+
 TEST(RelinkPause, GrowsFromTwoSecondsToAMinute)
 {
     const struct {

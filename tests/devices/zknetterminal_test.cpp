@@ -507,3 +507,22 @@ TEST_F(ZkNetTest, InterruptEndsAnOperationUnderWayOnAnotherThreadAtOnce)
     ASSERT_TRUE(t.LoadAttendanceLog(1));
     EXPECT_EQ(readLog(t).size(), 50u);
 }
+
+TEST_F(ZkNetTest, TheLogIsErasedOnlyWhenTheTerminalsOwnCountIsWhatWasTakenIn)
+{
+    // The free-sizes answer counts 12 records while the dataset holds 6.
+    startEmulator({"--free-sizes-extra", "6"}, 6);
+    ZkNetTerminal t(QStringLiteral("CZKEM1"), quick());
+    ASSERT_TRUE(t.ConnectOverTcp(emu.address(), emu.port()));
+    ASSERT_TRUE(t.LoadAttendanceLog(1));
+    EXPECT_EQ(readLog(t).size(), 6u);
+    EXPECT_FALSE(t.EraseAttendanceLog(1));
+    EXPECT_EQ(t.lastErrorText(), QStringLiteral("cihaz 12 geçiş kaydı bildiriyor, 6 kayıt alındı; cihazdaki kayıtlar silinmedi"));
+    ASSERT_TRUE(t.LoadAttendanceLog(1));
+    EXPECT_EQ(readLog(t).size(), 6u);
+    // Once the counts agree, the erase goes through.
+    ASSERT_TRUE(emu.command("free-sizes-extra 0"));
+    EXPECT_TRUE(t.EraseAttendanceLog(1)) << qPrintable(t.lastErrorText());
+    ASSERT_TRUE(t.LoadAttendanceLog(1));
+    EXPECT_TRUE(readLog(t).empty());
+}

@@ -273,3 +273,71 @@ TEST_F(ZkPassRoadTest, ATerminalThatNeverFinishesAChunkLosesItsLinkWithinTheLimi
     EXPECT_EQ(movements(), 20);
     EXPECT_EQ(heldBy(a), 0);
 }
+
+TEST_F(ZkPassRoadTest, ALogWhoseCountTheTerminalGivesOtherwiseIsTakenInKeptAndSaidOnce)
+{
+    ZkEmulatorProcess a;
+    ASSERT_TRUE(a.start({"--users", "3", "--free-sizes-extra", "6"}));
+    row(2, a, QStringLiteral("Giriş"));
+    poller->btnConnectClick();
+    passes(a, 0, 6);
+    poller->pollTick();
+    poller->pollTick();
+    EXPECT_EQ(movements(), 6);
+    EXPECT_EQ(distinctMovements(), 6);
+    const QStringList said = status.filter(QStringLiteral("silinmedi"));
+    ASSERT_EQ(said.size(), 1) << qPrintable(status.join(" | "));
+    EXPECT_EQ(said[0], QStringLiteral("KAPI 2: cihaz 12 geçiş kaydı bildiriyor, 6 kayıt alındı; cihazdaki kayıtlar silinmedi"));
+    EXPECT_EQ(statusOf(2), QStringLiteral("Bağlandı"));
+    ASSERT_TRUE(a.command("free-sizes-extra 0"));
+    EXPECT_EQ(heldBy(a), 6);
+    poller->pollTick();
+    EXPECT_EQ(heldBy(a), 0);
+    EXPECT_EQ(movements(), 6);
+}
+
+TEST_F(ZkPassRoadTest, ALogThatDoesNotLoadIsSaidOnceInTheRowAndTheStatusAndTheTerminalLinksAgainLater)
+{
+    struct Case {
+        const char* what;
+        QString fault;
+        QString says;
+    };
+    const Case cases[] = {
+        {"newer firmware answers 1503 with 4989", "answer-1503 4989", "4989 koduyla geri çevirdi"},
+        {"an impossible dataset size", "announce-size 100000000", "olanaksız bir veri boyu"},
+        {"a leading size apart from the dataset's length", "leading-size 999", "uzunluğu tutarsız"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        status.clear();
+        ZkEmulatorProcess a;
+        ASSERT_TRUE(a.start({"--users", "3"}));
+        row(2, a, QStringLiteral("Giriş"));
+        poller->btnConnectClick();
+        passes(a, 0, 3);
+        ASSERT_TRUE(a.command(c.fault));
+        poller->pollTick();
+        poller->pollTick();
+        now += 600000;   // linked again: the same refusal is not said again
+        poller->pollTick();
+        EXPECT_EQ(movements(), 0);
+        const QStringList said = status.filter(QStringLiteral("geçiş kayıtları alınamadı"));
+        ASSERT_EQ(said.size(), 1) << qPrintable(status.join(" | "));
+        EXPECT_TRUE(said[0].startsWith(QStringLiteral("KAPI 2: geçiş kayıtları alınamadı ("))) << qPrintable(said[0]);
+        EXPECT_TRUE(said[0].contains(c.says)) << qPrintable(said[0]);
+        EXPECT_TRUE(statusOf(2).startsWith(QStringLiteral("Kayıtlar Alınamadı ("))) << qPrintable(statusOf(2));
+        EXPECT_TRUE(statusOf(2).contains(c.says.left(12))) << qPrintable(statusOf(2));
+        // Once the terminal gives its log, the next link takes it in and the row is linked.
+        ASSERT_TRUE(a.command(c.fault.section(' ', 0, 0) + (c.fault.startsWith("answer") ? " 0" : " -1")));
+        EXPECT_EQ(heldBy(a), 3);
+        now += 600000;
+        poller->pollTick();
+        EXPECT_EQ(movements(), 3);
+        EXPECT_EQ(statusOf(2), QStringLiteral("Bağlandı"));
+        EXPECT_EQ(status.filter(QStringLiteral("yeniden alınıyor")).size(), 1) << qPrintable(status.join(" | "));
+        EXPECT_EQ(heldBy(a), 0);
+    }
+}
