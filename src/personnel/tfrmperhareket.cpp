@@ -281,11 +281,36 @@ void Tfrmperhareket::showPerson()
 
 bool Tfrmperhareket::leaveRow()
 {
-    if (!fields_.isModified() && !inserting_) return true;
-    if (inserting_ && !fields_.isModified()) return true;
+    if (!fields_.isModified()) return true;
+    // With no row in the list there is nothing the edits could go to: they are dropped.
+    if (!inserting_ && key_ < 0) return true;
+    bool replace = true;
+    if (!runCommand(this, [&] { replace = mayReplacePass(); })) return false;
+    if (!replace) return true;   // the pass stays as it was read; the edits are dropped
     bool ok = false;
     runCommand(this, [&] { ok = writeRow(); });
-    return ok;
+    // A row deleted elsewhere meanwhile was said and its edits dropped: the list moves on.
+    return ok || !fields_.isModified();
+}
+
+bool Tfrmperhareket::mayReplacePass()
+{
+    if (inserting_ || key_ < 0 || !fields_.isModified()) return true;
+    QSqlQuery q = dm->exec(QStringLiteral("SELECT PERADSOYAD, TARIH, SAAT, ISLEMTIPI, CIHAZ FROM ISLEM WHERE SIRAKOD = ?"), {key_});
+    if (!q.next()) return true;   // gone: writing says so
+    const QString device = q.value(4).toString();
+    if (device == QLatin1String("Manuel")) return true;
+    const QDate date = q.value(1).toDate();
+    const QTime time = q.value(2).toTime();
+    QStringList when;
+    if (date.isValid()) when << date.toString(QStringLiteral("dd.MM.yyyy"));
+    if (time.isValid()) when << time.toString(QStringLiteral("HH:mm:ss"));
+    if (!q.value(3).toString().isEmpty()) when << q.value(3).toString();
+    const QString source = device.trimmed().isEmpty() ? QStringLiteral("Bu hareket bir cihazdan okunmuş bir geçiştir")
+                                                      : QStringLiteral("Bu hareket \"%1\" cihazından okunmuş bir geçiştir").arg(device);
+    return msg::question(this, QStringLiteral("%1: %2, %3.\nKaydederseniz bu geçişin yerine elle girilen bilgiler yazılır.\n"
+                                              "Devam etmek istiyor musunuz?")
+                                   .arg(source, q.value(0).toString(), when.join(QLatin1Char(' '))));
 }
 
 bool Tfrmperhareket::moveToRow(int row)
@@ -343,6 +368,15 @@ void Tfrmperhareket::choosePerson()
 
 bool Tfrmperhareket::writeRow()
 {
+    if (!inserting_ && key_ < 0) {
+        // After a search without movements or after the last listed row was deleted: the
+        // screen starts no movement of its own, so there is no row to write.
+        msg::warning(this, QStringLiteral("Listede seçili bir hareket yok; hiçbir şey kaydedilmedi.\n"
+                                          "Unutulan bir geçiş \"Toplu İşlemler\" menüsündeki \"Toplu Hareket İşlemi\" ile "
+                                          "o kişiye eklenir."));
+        fields_.setModified(false);
+        return false;
+    }
     const QVariantMap v0 = currentValues();
     const QVariant persira = v0.value(QStringLiteral("PERSIRA"));
     if (persira.isNull() || !persira.isValid()) {
@@ -380,7 +414,12 @@ bool Tfrmperhareket::writeRow()
             params << it.value();
         }
         params << key_;
-        dm->exec(QStringLiteral("UPDATE ISLEM SET %1 WHERE SIRAKOD = ?").arg(sets.join(QStringLiteral(", "))), params);
+        if (dm->exec(QStringLiteral("UPDATE ISLEM SET %1 WHERE SIRAKOD = ?").arg(sets.join(QStringLiteral(", "))), params)
+                .numRowsAffected() < 1) {
+            msg::warning(this, QStringLiteral("Bu hareket artık kayıtlı değil (başka bir yerde silinmiş); hiçbir şey kaydedilmedi."));
+            fields_.setModified(false);
+            return false;
+        }
     }
     v.insert(kKey, key_);
     row_ = v;
@@ -393,6 +432,7 @@ void Tfrmperhareket::saveRecord()
     bool saved = false;
     const bool wasNew = inserting_;
     runCommand(this, [&] {
+        if (!mayReplacePass()) return;
         saved = writeRow();
         if (saved) dm->commit();
     });

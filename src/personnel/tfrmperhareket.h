@@ -66,9 +66,14 @@ private:
     void apply(const QVariantMap& values);
     void loadFields();
     // Writes the current row (no commit); shows the check's message and returns false when it
-    // cannot be written.
+    // cannot be written or nothing was written (no row in the list, the row deleted elsewhere).
     bool writeRow();
+    // Leaving a changed row writes it; a pass read from a terminal is replaced only after the
+    // question (a "no" drops the edits).
     bool leaveRow();
+    // True unless the current row is a stored pass of a terminal (CIHAZ not "Manuel") that has
+    // been changed and the user, asked with the person and time it replaces, says no.
+    bool mayReplacePass();
     int currentRow() const;
 
     MovementPages* pages_;

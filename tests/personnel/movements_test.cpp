@@ -9,6 +9,7 @@
 #include "testdatabase.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QLineEdit>
 #include <QSqlQuery>
 
@@ -172,6 +173,105 @@ TEST_F(MovementsTest, AnEmptyMovementTableStartsOneEntryThatNeedsAPersonBeforeIt
     EXPECT_EQ(dm->scalar("SELECT SERVIS FROM ISLEM").toString(), "SERVIS 1");
     EXPECT_EQ(dm->scalar("SELECT PERPARMAKNO FROM ISLEM").toInt(), 25);
     EXPECT_EQ(screen.list()->rowCount(), 1);
+}
+
+TEST_F(MovementsTest, KaydetWithoutARowToWriteSaysWhyAndWritesNothing)
+{
+    const struct {
+        const char* situation;
+        std::function<void(Tfrmperhareket&)> reach;
+        const char* said;
+    } cases[] = {
+        {"a search on a day without movements",
+         [](Tfrmperhareket& s) {
+             s.searchDate()->setValue(kDay.addDays(7));
+             s.search();
+         },
+         "Listede seçili bir hareket yok; hiçbir şey kaydedilmedi."},
+        {"the last listed row deleted",
+         [](Tfrmperhareket& s) {
+             s.searchDate()->setValue(kDay.addDays(1));
+             s.search();
+             s.deleteRecord();
+         },
+         "Listede seçili bir hareket yok; hiçbir şey kaydedilmedi."},
+        {"the row deleted elsewhere", [](Tfrmperhareket& s) { dm->exec("DELETE FROM ISLEM WHERE SIRAKOD = ?", {s.currentKey()}); },
+         "Bu hareket artık kayıtlı değil (başka bir yerde silinmiş); hiçbir şey kaydedilmedi."},
+    };
+    addCard(7, 25, "ALI", "KAYA");
+    addCard(8, 26, "AYSE", "UZUN");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        dm->exec("DELETE FROM ISLEM");
+        addMovement(1, 7, "Giriş", kDay, QTime(8, 0));
+        addMovement(2, 7, "Giriş", kDay.addDays(1), QTime(8, 0));
+        Tfrmperhareket screen;
+        fixClock(screen);
+        c.reach(screen);
+        const int before = count("SELECT COUNT(*) FROM ISLEM");
+        // The person and the type are set in the fields, as a user would before "Kaydet".
+        screen.cardSearch = [] { return 8; };
+        screen.choosePerson();
+        testing_support::messages().clear();
+        screen.saveRecord();
+        EXPECT_TRUE(testing_support::messages().contains(QString::fromUtf8(c.said)));
+        EXPECT_FALSE(testing_support::messages().contains("Bilgileri Kayıt Edildi"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ISLEM"), before);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ISLEM WHERE PERSIRA = 8"), 0);
+        // The dropped edits do not hold the list: a new search goes through.
+        screen.clearSearch();
+        EXPECT_EQ(screen.list()->rowCount(), before);
+    }
+}
+
+TEST_F(MovementsTest, KaydetAsksBeforeItReplacesAPassReadFromATerminal)
+{
+    addCard(7, 25, "ALI", "KAYA");
+    addCard(8, 26, "AYSE", "UZUN");
+    addMovement(1, 7, "Giriş", kDay, QTime(8, 12, 30));
+    addMovement(2, 7, "Giriş", kDay.addDays(1), QTime(8, 0));
+    dm->exec("UPDATE ISLEM SET CIHAZ = 'Manuel' WHERE SIRAKOD = 2");
+    Tfrmperhareket screen;
+    fixClock(screen);
+    screen.cardSearch = [] { return 8; };
+    auto& said = testing_support::messages();
+
+    // A hand-made movement is saved without a question.
+    ASSERT_EQ(screen.currentKey(), 2);
+    screen.choosePerson();
+    said.clear();
+    screen.saveRecord();
+    EXPECT_EQ(said.kinds, (std::vector<msg::Kind>{msg::Kind::Info}));
+    EXPECT_EQ(movementValue(2, "PERSIRA").toInt(), 8);
+
+    // Over the terminal's pass: "Hayır" keeps it, "Evet" replaces it.
+    screen.next();
+    ASSERT_EQ(screen.currentKey(), 1);
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        screen.choosePerson();
+        said.clear();
+        said.answer = answer;
+        screen.saveRecord();
+        ASSERT_FALSE(said.kinds.empty());
+        EXPECT_EQ(said.kinds[0], msg::Kind::Question);
+        EXPECT_TRUE(said.texts[0].contains(QStringLiteral("\"Cihaz 1\" cihazından okunmuş")));
+        EXPECT_TRUE(said.texts[0].contains(QStringLiteral("ALI KAYA, 05.03.2024 08:12:30 Giriş")));
+        EXPECT_EQ(said.contains("Bilgileri Kayıt Edildi"), answer);
+        EXPECT_EQ(movementValue(1, "PERSIRA").toInt(), answer ? 8 : 7);
+    }
+
+    // Leaving a changed pass asks the same; "Hayır" drops the edits and the list moves on.
+    addMovement(3, 7, "Giriş", kDay.addDays(2), QTime(9, 0));
+    screen.clearSearch();
+    ASSERT_EQ(screen.currentKey(), 3);
+    screen.choosePerson();
+    said.clear();
+    said.answer = false;
+    screen.next();
+    EXPECT_EQ(said.kinds, (std::vector<msg::Kind>{msg::Kind::Question}));
+    EXPECT_EQ(screen.currentKey(), 2);
+    EXPECT_EQ(movementValue(3, "PERSIRA").toInt(), 7);
 }
 
 TEST_F(MovementsTest, SearchListsByDateByPersonByBothOrAll)
