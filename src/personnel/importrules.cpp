@@ -2,6 +2,7 @@
 
 #include "data/textutil.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace importrules {
@@ -67,6 +68,10 @@ Checked check(const std::array<QStringList, 5>& fields, const QSet<qint64>& enro
     const QStringList& labels = fieldLabels();
     const int persons = int(fields[Name].size());
     QSet<qint64> pasted;
+    // The card number is optional line by line: a field left entirely empty means that no
+    // person has one, not that every line is missing.
+    const bool noCardNumbers =
+        std::all_of(fields[CardNo].begin(), fields[CardNo].end(), [](const QString& l) { return l.trimmed().isEmpty(); });
     for (int i = 0; i < persons; ++i) {
         const int line = i + 1;
         QString why;
@@ -74,6 +79,7 @@ Checked check(const std::array<QStringList, 5>& fields, const QSet<qint64>& enro
             if (why.isEmpty()) why = QStringLiteral("Satır %1: ").arg(line) + text;
         };
         for (int f = 0; f < 5; ++f) {
+            if (f == CardNo && noCardNumbers) continue;
             if (i >= fields[f].size()) refuse(QStringLiteral("%1 alanında bu satır yok").arg(labels[f]));
             else if (fields[f][i].contains(QLatin1Char('\t')))
                 refuse(QStringLiteral("%1 alanında sekme var (sütunlar tek alana yapıştırılmış)").arg(labels[f]));
@@ -105,8 +111,9 @@ Checked check(const std::array<QStringList, 5>& fields, const QSet<qint64>& enro
             (f == Number ? p.number : p.enrolNo) = *v;
         }
         if (why.isEmpty()) {
-            const auto card = cardNumberText(fields[CardNo][i]);
-            if (!card) refuse(QStringLiteral("%1 bir tam sayı değil (\"%2\")").arg(labels[CardNo], fields[CardNo][i].trimmed()));
+            const QString cardLine = fields[CardNo].value(i);
+            const auto card = cardNumberText(cardLine);
+            if (!card) refuse(QStringLiteral("%1 bir tam sayı değil (\"%2\")").arg(labels[CardNo], cardLine.trimmed()));
             else if (card->size() > cardNoWidth) refuse(QStringLiteral("%1 %2 karakterden uzun").arg(labels[CardNo]).arg(cardNoWidth));
             else p.cardNo = card->isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(*card);
         }

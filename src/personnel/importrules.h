@@ -36,7 +36,9 @@ struct Checked {
     std::vector<Person> good;
     QStringList refused;   // "Satır 3: …", one per refused line
 };
-// Checks every line: the person count is the line count of "Personel Adı". enrolInUse holds
+// Checks every line: the person count is the line count of "Personel Adı"; every other field
+// needs a line per person, but "Personel Kart No" left entirely empty gives no person a card
+// number. enrolInUse holds
 // the enrol numbers already on cards. nameWidth / cardNoWidth: the widths of ADI/SOYADI and
 // VERGIDAIRESI.
 Checked check(const std::array<QStringList, 5>& fields, const QSet<qint64>& enrolInUse, int nameWidth = 80,

@@ -122,6 +122,34 @@ TEST_F(FamilyImportTest, ImportListsEveryRefusedLineAndWritesTheOthers)
     EXPECT_TRUE(screen.refusedList()->toPlainText().contains("Satır 1: Personel Soyadı alanında bu satır yok"));
 }
 
+TEST_F(FamilyImportTest, ACardNumberFieldLeftEmptyGivesNobodyACardNumber)
+{
+    const struct {
+        const char* what;
+        QString cards;
+    } cases[] = {{"nothing pasted", QString()}, {"only blanks and line breaks", QString(" \n\n")}};
+    int enrol = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::messages().clear();
+        Tfrmaktarim screen;
+        paste(screen, {"ali", "ayşe", "irem"}, {"kaya", "ışık", "su"}, {"1", "2", "3"},
+              {QString::number(enrol + 1), QString::number(enrol + 2), QString::number(enrol + 3)}, {});
+        screen.field(4)->setPlainText(c.cards);
+        screen.runImport();
+        EXPECT_EQ(screen.refusedList()->toPlainText(), QString());
+        EXPECT_TRUE(testing_support::messages().contains("3 kart yazıldı, 0 satır yazılmadı."));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM KART WHERE PARMAKIZINO > ? AND VERGIDAIRESI IS NULL", {enrol}), 3);
+        enrol += 100;
+    }
+    // A card field with some numbers still needs a line for every person.
+    Tfrmaktarim screen;
+    paste(screen, {"can", "nur"}, {"er", "ak"}, {"4", "5"}, {"401", "402"}, {"123"});
+    screen.runImport();
+    EXPECT_TRUE(screen.refusedList()->toPlainText().contains("Satır 2: Personel Kart No alanında bu satır yok"));
+    EXPECT_EQ(dm->scalar("SELECT VERGIDAIRESI FROM KART WHERE PARMAKIZINO = 401").toString(), "00000123");
+}
+
 TEST_F(FamilyImportTest, TheImportOpensOnlyBehindTheOperatorCode)
 {
     int ended = -1;
