@@ -100,8 +100,9 @@ void Tfrmtoplusms::send()
     runCommand(this, [&] {
         int ticked = 0;
         for (const smslist::Row& r : grid_->rows()) ticked += r.ticked ? 1 : 0;
+        // Any kind but "Kaynak Sms", none included, sends through the first gateway.
         const auto account = firstSmsAccount();
-        if (!account || account->kind.isEmpty()) {
+        if (!account) {
             said = smsOutcomeText({0, ticked, {}}, kNoAccount);
             return;
         }

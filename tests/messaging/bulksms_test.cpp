@@ -158,6 +158,27 @@ TEST_F(BulkSmsTest, BulkUnderKaynakSmsAndWithoutAnAccount)
     EXPECT_TRUE(bodies()[1].contains("<no>905301112233</no>"));
 }
 
+TEST_F(BulkSmsTest, BulkWithAnAccountOfNoOrAnotherKindSendsMainmsgBodyToTheFirstGateway)
+{
+    addCard(3, QStringLiteral("AYŞE"), "KAYA", "5301112233");
+    // Only the first gateway answers: a request to the second would fail.
+    Config::instance().set("sms/gateway2Url", QStringLiteral("http://127.0.0.1:%1").arg(FakeGateway::refusingPort()));
+    size_t requests = 0;
+    for (const QString& kind : {QString(), smskind::MobilDev}) {
+        SCOPED_TRACE(kind.toStdString());
+        dm->exec("DELETE FROM SMSCONNECT");
+        addAccount(kind);
+        Tfrmtoplusms screen;
+        screen.textBox()->setPlainText("  Yarın tatil  ");
+        screen.send();
+        ASSERT_EQ(fake.requestCount(), ++requests);
+        const FakeGateway::Request r = fake.requests().back();
+        EXPECT_EQ(r.path, "/httppost/requestxml.aspx");
+        EXPECT_TRUE(QString::fromUtf8(r.body).contains(QStringLiteral("<Mesgbody>Yarın tatil</Mesgbody><Number>5301112233</Number>")));
+        EXPECT_EQ(messages().texts.last(), QStringLiteral("Mesaj Atma İşlemi başarı ile tamamlandı."));
+    }
+}
+
 TEST(AbsentStudentRules, StatusOfTheDayBySchoolAndDormitory)
 {
     using namespace absentstudents;
