@@ -103,4 +103,14 @@ bool askOperatorCode(QWidget* parent)
     return Config::instance().checkOperatorCode(*code);
 }
 
+bool operatorCodeIsSet(QWidget* parent, const QString& notDone)
+{
+    if (Config::instance().hasOperatorCode()) return true;
+    warning(parent, QStringLiteral("Operatör erişim kodu ayarlanmadığı için %1.\n"
+                                   "Operatör erişim kodu programın ilk kurulum penceresinde (\"İlk Kurulum\") belirlenir "
+                                   "ve yapılandırma dosyasında saklanır: %2")
+                        .arg(notDone, Config::filePath()));
+    return false;
+}
+
 } // namespace msg

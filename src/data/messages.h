@@ -40,4 +40,10 @@ QTranslator* installQtTurkish();
 // code or a cancelled prompt never passes.
 bool askOperatorCode(QWidget* parent);
 
+// The operator access code is optional at the first start, and no code set is no wrong code:
+// a command it guards first calls this. With a code set it returns true and says nothing;
+// without one it says that no code is set, what was therefore not done (notDone, e.g.
+// "Aktarım Modülü açılamaz") and where the code is set, and returns false.
+bool operatorCodeIsSet(QWidget* parent, const QString& notDone);
+
 } // namespace msg

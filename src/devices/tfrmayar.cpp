@@ -541,6 +541,7 @@ void Tfrmayar::setClock()
 
 void Tfrmayar::removeAdministrators()
 {
+    if (!msg::operatorCodeIsSet(this, QStringLiteral("Cihazdan Yönetici Kaldırma yapılmadı"))) return;
     const auto code = msg::askText(this, QStringLiteral("Cihazdan Yönetici Kaldırma"),
                                    QStringLiteral("Cihazdan Yönetici Kaldırma İşlemi için şifreyi Giriniz:"), true);
     if (!code) return;

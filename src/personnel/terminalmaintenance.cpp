@@ -150,6 +150,8 @@ std::optional<TerminalRow> TerminalMaintenance::chosenTarget() const { return ro
 
 void TerminalMaintenance::runCommand()
 {
+    // Without a code set nothing can be confirmed: that is said, and is no wrong code.
+    if (!msg::operatorCodeIsSet(this, QStringLiteral("\"%1\" yapılmadı").arg(texts_.command))) return;
     if (!Config::instance().checkOperatorCode(code_->text())) {
         if (!texts_.codeEndsProgram) {
             msg::warning(this, QStringLiteral("Şifre Onayı hatalı; aktarım yapılmadı."));

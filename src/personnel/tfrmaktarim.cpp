@@ -20,10 +20,7 @@
 
 bool Tfrmaktarim::admit(QWidget* parent)
 {
-    if (!Config::instance().hasOperatorCode()) {
-        msg::warning(parent, QStringLiteral("Operatör erişim kodu ayarlanmadığı için Aktarım Modülü açılamaz."));
-        return false;
-    }
+    if (!msg::operatorCodeIsSet(parent, QStringLiteral("Aktarım Modülü açılamaz"))) return false;
     const auto code = msg::askText(parent, QStringLiteral("Programa Giriş"),
                                    QStringLiteral("Data Alma Modülüne girmek için şifreyi Giriniz:"), true);
     if (!code || !Config::instance().checkOperatorCode(*code)) {

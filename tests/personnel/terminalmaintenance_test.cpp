@@ -2,8 +2,10 @@
 #include "data/programend.h"
 #include "data/tdm.h"
 #include "devices/simulatedterminals.h"
+#include "devices/tfrmayar.h"
 #include "personnel/tfrmbilgiesitle.h"
 #include "personnel/tfrmbilgigetir.h"
+#include "personnel/tfrmaktarim.h"
 #include "personnel/tfrmbilgisil.h"
 #include "personnel/tfrmtumbilgisil.h"
 #include "personnel/tfrmveriaktar.h"
@@ -71,6 +73,57 @@ TEST_F(TerminalMaintenanceTest, WrongCodeEndsTheProgramBeforeAnyCall)
     EXPECT_EQ(ended_, 2);
     EXPECT_TRUE(messages().texts.isEmpty());
     EXPECT_TRUE(Registry::instance().journal.empty());
+}
+
+TEST_F(TerminalMaintenanceTest, WithoutACodeSetEveryGuardedCommandSaysSoAndDoesNothing)
+{
+    Terminal& t = addTerminal(1, "ZKSOFTWARE", kFinger, 3);
+    t.users["25"] = User{"25", "ALİ", "", 14, true, ""};
+    addTerminal(2, "ZKSOFTWARE", kFinger, 4);
+    addCard(25, QStringLiteral("ALİ"), QStringLiteral("KAYA"));
+    Config::instance().setOperatorCode(QString());
+    // Each command with what the person chose and typed, as for a real run.
+    const auto onScreen = [](TerminalMaintenance& screen) {
+        screen.chooseTerminal(1);
+        screen.chooseTarget(2);
+        screen.setPersonText("25");
+        screen.setCode("1111");
+        screen.runCommand();
+    };
+    struct Case {
+        const char* screen;
+        std::function<void()> run;
+    } cases[] = {
+        {"Tfrmbilgisil", [&] { Tfrmbilgisil s; onScreen(s); }},
+        {"Tfrmtumbilgisil", [&] { Tfrmtumbilgisil s; onScreen(s); }},
+        {"Tfrmyoneticikaldir", [&] { Tfrmyoneticikaldir s; onScreen(s); }},
+        {"Tfrmbilgigetir", [&] { Tfrmbilgigetir s; onScreen(s); }},
+        {"Tfrmbilgiesitle", [&] { Tfrmbilgiesitle s; onScreen(s); }},
+        {"Tfrmveriaktar", [&] { Tfrmveriaktar s; onScreen(s); }},
+        {"Tfrmayar", [&] {
+             Tfrmayar editor;
+             editor.endProgram = [this] { ++ended_; };
+             editor.removeAdministrators();
+         }},
+        {"Tfrmaktarim", [&] { EXPECT_FALSE(Tfrmaktarim::admit(nullptr)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        messages().clear();
+        messages().textAnswers << "1111";   // a code prompt would take it
+        Registry::instance().journal.clear();
+        c.run();
+        EXPECT_EQ(ended_, 0);
+        EXPECT_TRUE(Registry::instance().journal.empty());
+        EXPECT_EQ(messages().textAnswers.size(), 1);
+        // One box: no code is set, what was not done, and where the code is set.
+        EXPECT_EQ(messages().texts.size(), 1);
+        const QString said = messages().texts.value(0);
+        EXPECT_TRUE(said.startsWith("Operatör erişim kodu ayarlanmadığı için")) << said.toStdString();
+        EXPECT_TRUE(said.contains("İlk Kurulum"));
+    }
+    EXPECT_EQ(t.users.value("25").privilege, 14);
+    EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM KART").toInt(), 1);
 }
 
 TEST_F(TerminalMaintenanceTest, DeleteOnePersonPassesTheTerminalsMachineNumber)
