@@ -14,12 +14,31 @@ struct HttpOptions {
     int totalTimeoutMs = 15000;
 };
 
+// Why a request did not go out.
+enum class PostFailure {
+    None,
+    NoAddress,       // no gateway address in the configuration
+    AddressRefused,  // the address is not https (or plain http where allowed), or has no host
+    NoClient,        // the HTTP client could not be started
+    NoConnection,    // the server does not answer at its address
+    TimedOut,        // the server took longer than the time-out
+    Certificate,     // the server's certificate did not verify
+    HttpStatus,      // the server answered with a status other than 2xx
+    ReplyTooLong,    // the answer was longer than a gateway's answer can be
+    Other,           // any other failure of the transfer
+};
+
+// The most of a gateway's answer that is read: the gateways answer with a message number or
+// a short status text, so anything longer is refused as a bad answer and never held whole.
+inline constexpr qsizetype kMaxGatewayReply = 8 * 1024;
+
 // What became of one request.
 struct PostResult {
     bool ok = false;      // the gateway answered with HTTP 2xx
     long httpStatus = 0;  // 0 when no answer came
-    QString reply;        // the answer's body, kept for the caller and never interpreted
-    QString error;        // why it failed (address refused, no connection, time-out, status)
+    QString reply;        // the answer's body (at most kMaxGatewayReply bytes), kept for the caller and never interpreted
+    PostFailure failure = PostFailure::None;
+    QString error;        // why it failed, in Turkish, the HTTP client's own text in parentheses
 };
 
 // Posts body as UTF-8 with content type "text/xml; charset=UTF-8".

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QSqlQuery>
 
+#include <functional>
+
 using testing_support::messages;
 using testing_support::TempDatabase;
 
@@ -325,4 +327,69 @@ TEST_F(AbsentSmsTest, ListButtonsOpenTheRollCallWithItsStatusFilter)
     screen.openPresentList();
     EXPECT_EQ(opened, QStringList({QStringLiteral("Öğrenci Gelmedi|"), QStringLiteral("Öğrenci Geldi|")}));
     screens::registerOpener(QStringLiteral("Tfrmperizinsorgula"), {});
+}
+
+TEST_F(AbsentSmsTest, EveryGatewayFailureIsSaidInTurkishOnTheThreeSendingScreens)
+{
+    addAccount(smskind::Cmfcell);
+    addCard(7, "DENİZ", "SU", "5307778899");   // the bulk screen's one number
+    dm->exec("UPDATE KART SET VELICEPTEL = CEPTEL");
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QString said;  // the line under the count, up to the technical text in parentheses
+    };
+    const int closed = FakeGateway::refusingPort();
+    const Case cases[] = {
+        {"no address", [this] { useGateway(QString()); },
+         QStringLiteral("\"Cmfcell\" SMS sunucusunun adresi ayarlanmamış: %1 dosyasının [sms] bölümüne gateway1Url= satırıyla "
+                        "sunucunun adresi yazılmalıdır.")
+             .arg(Config::filePath())},
+        {"plain http not allowed", [] { Config::instance().set("sms/allowPlainHttp", ""); },
+         QStringLiteral("SMS sunucusunun adresi kullanılamaz: \"%1/httppost/requestxml.aspx\" (adres https:// ile başlamalı ve "
+                        "bir sunucu adı içermelidir).")
+             .arg(fake.baseUrl())},
+        {"closed port", [&] { useGateway(QStringLiteral("http://127.0.0.1:%1").arg(closed)); },
+         QStringLiteral("SMS sunucusu yanıt vermiyor: 127.0.0.1:%1 adresine bağlanılamadı. (").arg(closed)},
+        {"server error", [this] { fake.setAnswer(FakeGateway::Answer::ServerError); },
+         QStringLiteral("SMS sunucusu mesajı kabul etmedi (HTTP yanıt kodu 500).")},
+        {"endless answer",
+         [this] {
+             fake.setAnswer(FakeGateway::Answer::Stream);
+             fake.setStream(8LL * 1024 * 1024, false);
+         },
+         QStringLiteral("SMS sunucusunun yanıtı geçersiz: yanıt 8 KB'tan uzun; mesaj gönderilmemiş sayıldı.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useGateway(fake.baseUrl());
+        Config::instance().set("sms/allowPlainHttp", "true");
+        fake.setAnswer(FakeGateway::Answer::Ok);
+        c.arrange();
+        const auto said = [&](const char* screen) {
+            const QString text = messages().texts.value(messages().texts.size() - 1);
+            const QString reason = text.section(QLatin1Char('\n'), 1);
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Gönderilen SMS: 0, gönderilemeyen: "))) << screen << ": " << text.toStdString();
+            EXPECT_TRUE(reason.startsWith(c.said)) << screen << ": " << reason.toStdString();
+        };
+        {
+            dm->SmsPhone = "5321234567";
+            Tfrmteksms single;
+            single.textBox()->setPlainText("Merhaba");
+            single.send();
+            said("Tfrmteksms");
+        }
+        {
+            Tfrmtoplusms bulk;
+            bulk.textBox()->setPlainText("Merhaba");
+            bulk.send();
+            said("Tfrmtoplusms");
+        }
+        {
+            Tfrmgelsms absent;
+            absent.compute(QDate(2024, 3, 5), QTime(14, 20, 0));
+            absent.send();
+            said("Tfrmgelsms");
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -151,8 +152,30 @@ void FakeGateway::handle(int client)
         }
         return;
     }
+    if (a == Answer::Stream) {
+        stream(client);
+        return;
+    }
     const QByteArray status = a == Answer::Ok ? "200 OK" : "500 Internal Server Error";
     const QByteArray out = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
                            QByteArray::number(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply;
     ::send(client, out.constData(), size_t(out.size()), MSG_NOSIGNAL);
+}
+
+void FakeGateway::stream(int client)
+{
+    const qint64 total = streamBytes_;
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n";
+    if (announceLength_) head += "Content-Length: " + QByteArray::number(total) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    streamed_ = 0;
+    if (::send(client, head.constData(), size_t(head.size()), MSG_NOSIGNAL) < 0) return;
+    const QByteArray piece(64 * 1024, 'x');
+    qint64 sent = 0;
+    while (sent < total && !stop_) {
+        const ssize_t n = ::send(client, piece.constData(), size_t(std::min<qint64>(piece.size(), total - sent)), MSG_NOSIGNAL);
+        if (n <= 0) break;  // the client closed its end
+        sent += n;
+        streamed_ = sent;
+    }
 }

@@ -7,12 +7,15 @@
 #include "testdatabase.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -115,6 +118,50 @@ TEST(SmsGateway, FailuresAreReportedNotSwallowed)
         EXPECT_EQ(r.httpStatus, 0);
         EXPECT_FALSE(r.error.isEmpty());
     }
+}
+
+namespace {
+// Resident memory of this process in bytes.
+qint64 residentBytes()
+{
+    QFile f("/proc/self/statm");
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+} // namespace
+
+TEST(SmsGateway, AnAnswerLongerThanAFewKilobytesIsRefusedWithoutReadingIt)
+{
+    // 64 MiB offered, with and without a length announced first: a gateway's answer is a message
+    // number or a short status, so the request fails as a bad answer after a few kilobytes and
+    // neither the memory nor the bytes taken grow with what the server offers.
+    constexpr qint64 offered = 64LL * 1024 * 1024;
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "Content-Length announced" : "no length, sent until closed");
+        FakeGateway fake;
+        fake.setAnswer(FakeGateway::Answer::Stream);
+        fake.setStream(offered, announced);
+        const qint64 before = residentBytes();
+        QElapsedTimer t;
+        t.start();
+        const PostResult r = PostXmlBody(fake.baseUrl() + "/httppost/requestxml.aspx", "<a/>", loopback(10000));
+        EXPECT_LT(t.elapsed(), 5000);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.failure, PostFailure::ReplyTooLong);
+        EXPECT_EQ(r.error, QStringLiteral("SMS sunucusunun yanıtı geçersiz: yanıt 8 KB'tan uzun; mesaj gönderilmemiş sayıldı."));
+        EXPECT_LE(r.reply.size(), kMaxGatewayReply);
+        EXPECT_LT(residentBytes() - before, 16LL * 1024 * 1024);
+        // Let the server see the connection closed, then count what it got rid of.
+        QThread::msleep(100);
+        EXPECT_LT(fake.streamedBytes(), 16LL * 1024 * 1024) << fake.streamedBytes();
+    }
+    // An answer of exactly the most that is read still counts.
+    FakeGateway fake;
+    fake.setReplyBody(QByteArray(kMaxGatewayReply, 'x'));
+    const PostResult r = PostXmlBody(fake.baseUrl() + "/x", "<a/>", loopback());
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.reply.size(), kMaxGatewayReply);
 }
 
 TEST(SmsGateway, PlainHttpIsRefusedUnlessAllowed)
