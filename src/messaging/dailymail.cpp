@@ -109,6 +109,27 @@ QStringList writePages(const report::ReportDocument& doc, const QString& folder,
     return files;
 }
 
+QString refusedSettings(const QString& title, const QString& sender, const QString& to1, const QString& to2)
+{
+    // The settings of the mail are kept on the company screen; say which of its fields is at
+    // fault, as the person sees it there.
+    const auto field = [](const QString& caption, const QString& what) {
+        return QStringLiteral("Firma Tanim ekranındaki \"%1\" %2; e-posta gönderilemedi.").arg(caption, what);
+    };
+    const auto notAddress = [](const QString& value) {
+        return QStringLiteral("geçerli bir e-posta adresi değil (\"%1\")").arg(QString(value).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r')));
+    };
+    if (!isSafeHeaderText(title)) return field(QStringLiteral("Firma Adi"), QStringLiteral("bir satır sonu içeriyor"));
+    if (sender.isEmpty()) return field(QStringLiteral("Kullanici"), QStringLiteral("(gönderen e-posta adresi) boş"));
+    if (!isMailAddress(sender)) return field(QStringLiteral("Kullanici"), notAddress(sender));
+    if (to1.isEmpty() && to2.isEmpty())
+        return QStringLiteral("Firma Tanim ekranındaki \"Gönderilecek Adres 1\" ve \"Gönderilecek Adres 2\" boş; e-posta "
+                              "gönderilemedi.");
+    if (!to1.isEmpty() && !isMailAddress(to1)) return field(QStringLiteral("Gönderilecek Adres 1"), notAddress(to1));
+    if (!to2.isEmpty() && !isMailAddress(to2)) return field(QStringLiteral("Gönderilecek Adres 2"), notAddress(to2));
+    return {};
+}
+
 SendOutcome sendListMail(MailKind kind, const SmtpSettings& smtp)
 {
     SendOutcome out;
@@ -145,10 +166,15 @@ SendOutcome sendListMail(MailKind kind, const SmtpSettings& smtp)
         dm->IBkoop.open();
         const QString user = dm->IBkoop.text(QStringLiteral("KULLANICI")).trimmed();
         const QString title = dm->IBkoop.text(QStringLiteral("UNVANI"));
+        const QString to1 = dm->IBkoop.text(QStringLiteral("GONADRES1")).trimmed();
+        const QString to2 = dm->IBkoop.text(QStringLiteral("GONADRES2")).trimmed();
+        if (const QString refused = refusedSettings(title, user, to1, to2); !refused.isEmpty()) {
+            out.error = refused;
+            return out;
+        }
         MailMessage m;
         m.from = {title, user};
-        m.to = {{title, dm->IBkoop.text(QStringLiteral("GONADRES1")).trimmed()},
-                {title, dm->IBkoop.text(QStringLiteral("GONADRES2")).trimmed()}};
+        m.to = {{title, to1}, {title, to2}};
         m.subject = subjectOf(kind);
         m.body = bodyStart(kind) + title;
         for (const QString& file : pages) {

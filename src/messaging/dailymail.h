@@ -65,6 +65,11 @@ struct SendOutcome {
     int pages = 0;          // attached pages
 };
 
+// Why the company screen's mail fields cannot make a mail (empty when they can): the title
+// (UNVANI, the sender's and recipients' name) holds a line break, the sender KULLANICI is
+// empty or not an address, both recipients are empty, or one is not an address.
+QString refusedSettings(const QString& title, const QString& sender, const QString& to1, const QString& to2);
+
 // Runs one mail of the kind now: clean-up, the daily report for today (and, for the absent
 // list, the roll call of today with no filter), the pages, the mail to GONADRES1 and
 // GONADRES2 (left out when empty) with the account KULLANICI / PAROLA of the settings row.

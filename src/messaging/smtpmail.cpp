@@ -80,6 +80,49 @@ bool isSafeAddress(const QString& address)
            !a.contains(QLatin1Char(' ')) && a.contains(QLatin1Char('@'));
 }
 
+// Why a send that libcurl ended with code failed, in the person's terms; libcurl's own text
+// follows in parentheses.
+QString failureText(CURLcode code, long reply, const QString& technical, const QString& server)
+{
+    QString why;
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        why = QStringLiteral("E-posta sunucusu yanıt vermiyor: %1 adresine bağlanılamadı.").arg(server);
+        break;
+    case CURLE_SEND_ERROR:
+        // A refused MAIL FROM or RCPT TO ends here as well, with the server's reply code.
+        if (reply >= 400) {
+            why = QStringLiteral("E-posta sunucusu gönderen veya alıcı adresini kabul etmedi (yanıt kodu %1).").arg(reply);
+            break;
+        }
+        [[fallthrough]];
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+        why = QStringLiteral("E-posta sunucusu (%1) yanıt vermeden bağlantıyı kapattı.").arg(server);
+        break;
+    case CURLE_OPERATION_TIMEDOUT:
+        why = QStringLiteral("E-posta sunucusu (%1) zamanında yanıt vermedi.").arg(server);
+        break;
+    case CURLE_USE_SSL_FAILED:
+        why = QStringLiteral("E-posta sunucusu (%1) güvenli bağlantı (STARTTLS) sunmuyor; parola gönderilmedi.").arg(server);
+        break;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CONNECT_ERROR:
+        why = QStringLiteral("E-posta sunucusunun (%1) güvenlik sertifikası doğrulanamadı; parola gönderilmedi.").arg(server);
+        break;
+    case CURLE_LOGIN_DENIED:
+        why = QStringLiteral("E-posta sunucusu kullanıcı adını veya parolayı kabul etmedi.");
+        break;
+    default:
+        why = QStringLiteral("E-posta gönderilemedi.");
+        break;
+    }
+    return why + QStringLiteral(" (%1)").arg(technical);
+}
+
 } // namespace
 
 SmtpSettings SmtpSettings::fromConfig()
@@ -96,6 +139,11 @@ SmtpSettings SmtpSettings::fromConfig()
 bool isSafeHeaderText(const QString& text)
 {
     return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+}
+
+bool isMailAddress(const QString& address)
+{
+    return isSafeAddress(address);
 }
 
 QByteArray encodedWord(const QString& text)
@@ -129,20 +177,25 @@ QByteArray buildMime(const MailMessage& m, const QDateTime& date, QString* error
         if (error) *error = why;
         return QByteArray();
     };
-    if (!isSafeAddress(m.from.address) || !isSafeHeaderText(m.from.name))
-        return refuse(QStringLiteral("Gönderen adresi geçersiz."));
+    // What is refused is said by name: a line break in a name is not a bad address.
+    const auto oneLine = [](QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+    if (!isSafeHeaderText(m.from.name)) return refuse(QStringLiteral("Gönderen adı satır sonu içeriyor."));
+    if (m.from.address.trimmed().isEmpty()) return refuse(QStringLiteral("Gönderen e-posta adresi boş."));
+    if (!isSafeAddress(m.from.address))
+        return refuse(QStringLiteral("Gönderen e-posta adresi geçersiz: \"%1\".").arg(oneLine(m.from.address)));
     QList<QByteArray> to;
     for (const MailAddress& a : m.to) {
         if (a.address.trimmed().isEmpty()) continue;
-        if (!isSafeAddress(a.address) || !isSafeHeaderText(a.name))
-            return refuse(QStringLiteral("Alıcı adresi geçersiz: ") + QString(a.address).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+        if (!isSafeHeaderText(a.name)) return refuse(QStringLiteral("Alıcı adı satır sonu içeriyor."));
+        if (!isSafeAddress(a.address))
+            return refuse(QStringLiteral("Alıcı e-posta adresi geçersiz: \"%1\".").arg(oneLine(a.address)));
         to << mailbox(a);
     }
-    if (to.isEmpty()) return refuse(QStringLiteral("Alıcı adresi yok."));
-    if (!isSafeHeaderText(m.subject)) return refuse(QStringLiteral("Konu geçersiz."));
+    if (to.isEmpty()) return refuse(QStringLiteral("Alıcı e-posta adresi yok."));
+    if (!isSafeHeaderText(m.subject)) return refuse(QStringLiteral("Konu satır sonu içeriyor."));
     for (const MailAttachment& a : m.attachments)
         if (!isSafeHeaderText(a.fileName) || a.fileName.contains(QLatin1Char('"')))
-            return refuse(QStringLiteral("Ek dosya adı geçersiz."));
+            return refuse(QStringLiteral("Ek dosya adı geçersiz: \"%1\".").arg(oneLine(a.fileName)));
 
     const QByteArray boundary = "kiru-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     QByteArray out;
@@ -176,7 +229,9 @@ MailResult sendMail(const SmtpSettings& settings, const QString& user, const QSt
     MailResult result;
     const QString host = settings.host.trimmed();
     if (host.isEmpty() || host.contains(QLatin1Char('/')) || host.contains(QLatin1Char(' ')) || !isSafeHeaderText(host)) {
-        result.error = QStringLiteral("E-posta sunucusu ayarlanmamış (kiru.conf: [mail] smtpHost).");
+        result.error = QStringLiteral("E-posta sunucusu ayarlanmamış: %1 dosyasının [mail] bölümüne smtpHost= satırıyla "
+                                      "sunucunun adresi yazılmalıdır.")
+                           .arg(Config::filePath());
         return result;
     }
     QString error;
@@ -188,7 +243,7 @@ MailResult sendMail(const SmtpSettings& settings, const QString& user, const QSt
     ensureCurl();
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
-        result.error = QStringLiteral("E-posta gönderici başlatılamadı.");
+        result.error = QStringLiteral("E-posta gönderilemedi: e-posta istemcisi başlatılamadı.");
         return result;
     }
     std::unique_ptr<curl_slist, ListDeleter> rcpt;
@@ -228,7 +283,10 @@ MailResult sendMail(const SmtpSettings& settings, const QString& user, const QSt
     const CURLcode code = curl_easy_perform(c);
     passwordBytes.fill('\0');
     if (code != CURLE_OK) {
-        result.error = QStringLiteral("E-posta gönderilemedi: ") + QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
+        long reply = 0;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);
+        result.error = failureText(code, reply, QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code)),
+                                   QStringLiteral("%1:%2").arg(host).arg(settings.port));
         return result;
     }
     result.ok = true;

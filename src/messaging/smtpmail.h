@@ -43,6 +43,9 @@ struct MailResult {
 
 // True when the text holds no CR or LF (so it cannot add a header line or an SMTP command).
 bool isSafeHeaderText(const QString& text);
+// True for an address that may go into a header and an SMTP command: one "@", no blank, no
+// angle bracket, no line break.
+bool isMailAddress(const QString& address);
 // "=?UTF-8?B?…?=" words for text outside printable ASCII; the text itself otherwise.
 QByteArray encodedWord(const QString& text);
 // The whole message as sent after DATA (CRLF line ends). Refuses (empty result and *error)

@@ -1,6 +1,7 @@
 #include "messaging/dailymail.h"
 #include "messaging/maillayouts.h"
 #include "messaging/smtpmail.h"
+#include "fakegateway.h"
 #include "smtpfake.h"
 
 #include "data/config.h"
@@ -474,4 +475,72 @@ TEST_F(DailyMailSmtp, ASetTimeThatHasComeBringsOneMailToTheConfiguredServer)
     EXPECT_EQ(attachmentNames(mails[0]), pageNames(1));
     EXPECT_EQ(dailymail::lastSentDate(), QDate::currentDate());
     EXPECT_TRUE(testing_support::messages().contains("Personel Günlük Yoklama Listesi E-Mail Adresi Gönderilmiştir!"));
+}
+
+TEST_F(DailyMailSmtp, EveryFailureOfTheMailIsSaidInTurkishNamingWhatIsAtFault)
+{
+    // Through the menu command and the timer's status text, as the person meets them.
+    ASSERT_TRUE(startServer());
+    SmtpFake plain, distrusted;
+    ASSERT_TRUE(plain.start(root(), cert_, key_, false, kUser, kPassword));
+    ASSERT_TRUE(distrusted.start(root(), cert_, key_, true, kUser, kPassword));
+    QString otherCert, otherKey;
+    ASSERT_TRUE(SmtpFake::makeCertificate(root(), "other", &otherCert, &otherKey));
+    addCards(2);
+    const int closed = FakeGateway::refusingPort();
+    struct Case {
+        const char* name;
+        QString sql;          // a change to the settings row
+        QVariant value;
+        int port;             // 0: no server set
+        QString ca;
+        QString said;         // what is said, up to the technical text in parentheses
+    };
+    const Case cases[] = {
+        {"no server", {}, {}, 0, cert_,
+         QStringLiteral("E-posta sunucusu ayarlanmamış: %1 dosyasının [mail] bölümüne smtpHost= satırıyla sunucunun adresi "
+                        "yazılmalıdır.").arg(Config::filePath())},
+        {"closed port", {}, {}, closed, cert_,
+         QStringLiteral("E-posta sunucusu yanıt vermiyor: 127.0.0.1:%1 adresine bağlanılamadı. (").arg(closed)},
+        {"no STARTTLS", {}, {}, plain.port(), cert_,
+         QStringLiteral("E-posta sunucusu (127.0.0.1:%1) güvenli bağlantı (STARTTLS) sunmuyor; parola gönderilmedi. (")
+             .arg(plain.port())},
+        {"untrusted certificate", {}, {}, distrusted.port(), otherCert,
+         QStringLiteral("E-posta sunucusunun (127.0.0.1:%1) güvenlik sertifikası doğrulanamadı; parola gönderilmedi. (")
+             .arg(distrusted.port())},
+        {"line break in the title", "UPDATE KOOPERATIF SET UNVANI = ?", QStringLiteral("ÇAĞRI\nİNŞAAT"), server_.port(),
+         cert_, QStringLiteral("Firma Tanim ekranındaki \"Firma Adi\" bir satır sonu içeriyor; e-posta gönderilemedi.")},
+        {"no sender", "UPDATE KOOPERATIF SET KULLANICI = ?", QString(), server_.port(), cert_,
+         QStringLiteral("Firma Tanim ekranındaki \"Kullanici\" (gönderen e-posta adresi) boş; e-posta gönderilemedi.")},
+        {"recipient not an address", "UPDATE KOOPERATIF SET GONADRES2 = ?", QStringLiteral("ik cagri.example"),
+         server_.port(), cert_,
+         QStringLiteral("Firma Tanim ekranındaki \"Gönderilecek Adres 2\" geçerli bir e-posta adresi değil (\"ik cagri.example\"); "
+                        "e-posta gönderilemedi.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->exec("UPDATE KOOPERATIF SET UNVANI = 'ÇAĞRI İNŞAAT A.Ş.', KULLANICI = ?, PAROLA = ?, GONADRES2 = 'ik@cagri.example'",
+                 {kUser, Config::instance().encryptSecret(kPassword)});
+        if (!c.sql.isEmpty()) dm->exec(c.sql, {c.value});
+        dm->commit();
+        dm->IBkoop.open();
+        Config::instance().set("mail/smtpHost", c.port ? QStringLiteral("127.0.0.1") : QString());
+        Config::instance().set("mail/smtpPort", c.port ? c.port : 587);
+        Config::instance().set("mail/caFile", c.ca);
+        testing_support::messages().clear();
+        dailymail::DailyMail mail;
+        mail.command(MailKind::DailyList, nullptr);
+        ASSERT_EQ(testing_support::messages().texts.size(), 1);
+        EXPECT_TRUE(testing_support::messages().texts[0].startsWith(c.said)) << testing_support::messages().texts[0].toStdString();
+        EXPECT_FALSE(testing_support::messages().contains(kPassword));
+
+        QString status;
+        mail.statusText = [&](QWidget*, const QString& text) { status = text; };
+        mail.clock = [] { return QDateTime(QDate::currentDate(), QTime(17, 30, 1)); };
+        mail.tick(nullptr);
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Günlük yoklama e-postası gönderilemedi (15 dakika sonra yeniden "
+                                                     "denenecek): ") + c.said))
+            << status.toStdString();
+    }
+    EXPECT_TRUE(server_.events("mail").isEmpty());
 }
