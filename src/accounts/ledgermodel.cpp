@@ -175,7 +175,7 @@ bool LedgerModel::setData(const QModelIndex& index, const QVariant& value, int r
         } else {
             const QDate d = QDate::fromString(typed, QStringLiteral("dd.MM.yyyy"));
             if (!d.isValid()) {
-                msg::error(nullptr, QStringLiteral("'%1' geçerli bir tarih değil").arg(typed));
+                msg::error(nullptr, QStringLiteral("%1: '%2' geçerli bir tarih değil").arg(c.heading, typed));
                 return false;
             }
             v = d;

@@ -34,6 +34,24 @@ ZkNetOptions ZkNetOptions::fromConfig()
 
 namespace {
 const QString kInterrupted = QStringLiteral("işlem yarıda bırakıldı");
+
+// What a failed socket call means for the person at the terminal list, whatever the
+// machine's language; the system's own text only for the rare rest.
+QString socketErrorText(int err)
+{
+    switch (err) {
+    case ECONNREFUSED: return QStringLiteral("bağlantı reddedildi");
+    case ECONNRESET: return QStringLiteral("cihaz bağlantıyı kesti");
+    case EPIPE: return QStringLiteral("cihaz bağlantıyı kapattı");
+    case ETIMEDOUT: return QStringLiteral("zaman aşımı");
+    case EHOSTUNREACH:
+    case EHOSTDOWN: return QStringLiteral("cihaza ulaşılamıyor");
+    case ENETUNREACH:
+    case ENETDOWN: return QStringLiteral("ağa ulaşılamıyor");
+    case EADDRNOTAVAIL: return QStringLiteral("adres kullanılamıyor");
+    default: return QStringLiteral("ağ hatası %1 (%2)").arg(err).arg(QString::fromLocal8Bit(strerror(err)));
+    }
+}
 }
 
 // One TCP or UDP link to a terminal: sends packets and receives them by the rules of the
@@ -63,7 +81,7 @@ public:
         fd_ = ::socket(found->ai_family, found->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd_ < 0) {
             freeaddrinfo(found);
-            return QString::fromLocal8Bit(strerror(errno));
+            return socketErrorText(errno);
         }
         int rc = ::connect(fd_, found->ai_addr, found->ai_addrlen);
         freeaddrinfo(found);
@@ -107,7 +125,7 @@ public:
                         return w == Waited::Interrupted ? kInterrupted : QStringLiteral("zaman aşımı");
                     continue;
                 }
-                return QString::fromLocal8Bit(strerror(errno));
+                return socketErrorText(errno);
             }
             done += n;
         }
@@ -139,7 +157,7 @@ public:
             const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
             if (n < 0) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
-                why = QString::fromLocal8Bit(strerror(errno));
+                why = socketErrorText(errno);
                 return Got::Broken;
             }
             if (udp) {
@@ -172,8 +190,7 @@ private:
     }
     QString closeWith(int err)
     {
-        const QString why = err == ECONNREFUSED ? QStringLiteral("bağlantı reddedildi")
-                                                : QString::fromLocal8Bit(strerror(err));
+        const QString why = socketErrorText(err);
         close();
         return why;
     }

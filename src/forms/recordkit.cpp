@@ -14,6 +14,8 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
@@ -142,23 +144,88 @@ QTime parseTimeText(const QString& text, bool* ok)
 }
 
 namespace {
+bool holds(QLayoutItem* item, const QWidget* w)
+{
+    if (item->widget() == w) return true;
+    if (QLayout* l = item->layout())
+        for (int i = 0; i < l->count(); ++i)
+            if (holds(l->itemAt(i), w)) return true;
+    return false;
+}
+
+QString labelText(const QLabel* label)
+{
+    if (!label) return {};
+    QString t = label->text().trimmed();
+    t.remove(QLatin1Char('&'));
+    while (t.endsWith(QLatin1Char(':'))) t.chop(1);
+    return t.trimmed();
+}
+
+QString labelText(QLayoutItem* item)
+{
+    return item ? labelText(qobject_cast<const QLabel*>(item->widget())) : QString();
+}
+
+// The label beside w in layout: in a form its row's label, in a grid the cell to its left, in a
+// row of controls the label before it; the innermost layout around w is asked first.
+QString captionIn(QLayout* layout, const QWidget* w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (!holds(item, w)) continue;
+        if (QLayout* inner = item->layout())
+            if (const QString c = captionIn(inner, w); !c.isEmpty()) return c;
+        if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+            int row = -1;
+            QFormLayout::ItemRole role;
+            form->getItemPosition(i, &row, &role);
+            return role == QFormLayout::FieldRole ? labelText(form->itemAt(row, QFormLayout::LabelRole)) : QString();
+        }
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            return column > 0 ? labelText(grid->itemAtPosition(row, column - 1)) : QString();
+        }
+        return i > 0 ? labelText(layout->itemAt(i - 1)) : QString();
+    }
+    return {};
+}
+
+// A refusal says which field it is about, when the field has a caption.
+QString named(const QWidget* f, const QString& refusal)
+{
+    const QString caption = fieldCaption(f);
+    return caption.isEmpty() ? refusal : caption + QStringLiteral(": ") + refusal;
+}
+
 QString dateRefusal(const DateField* f)
 {
     bool ok = false;
     parseDateText(f->text(), &ok);
-    if (!ok) return QStringLiteral("'%1' geçerli bir tarih değil").arg(f->typedText());
-    if (f->isRequired() && f->isEmpty()) return QStringLiteral("Lütfen tarihi boş geçmeyiniz.");
+    if (!ok) return named(f, QStringLiteral("'%1' geçerli bir tarih değil").arg(f->typedText()));
+    if (f->isRequired() && f->isEmpty()) return named(f, QStringLiteral("Lütfen tarihi boş geçmeyiniz."));
     return {};
 }
 QString timeRefusal(const TimeField* f)
 {
     bool ok = false;
     parseTimeText(f->text(), &ok);
-    if (!ok) return QStringLiteral("'%1' geçerli bir saat değil").arg(f->text().trimmed());
-    if (f->isRequired() && f->isEmpty()) return QStringLiteral("Lütfen saati boş geçmeyiniz.");
+    if (!ok) return named(f, QStringLiteral("'%1' geçerli bir saat değil").arg(f->text().trimmed()));
+    if (f->isRequired() && f->isEmpty()) return named(f, QStringLiteral("Lütfen saati boş geçmeyiniz."));
     return {};
 }
 } // namespace
+
+QString fieldCaption(const QWidget* field)
+{
+    if (const QVariant set = field->property(kFieldCaption); set.isValid()) return set.toString();
+    const QWidget* parent = field->parentWidget();
+    if (!parent) return {};
+    for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->buddy() == field) return labelText(l);
+    return parent->layout() ? captionIn(parent->layout(), field) : QString();
+}
 
 DateField::DateField(QWidget* parent) : QLineEdit(parent)
 {
@@ -971,9 +1038,12 @@ QString DateDelegate::displayText(const QVariant& value, const QLocale& locale) 
     return QStyledItemDelegate::displayText(value, locale);
 }
 
-QWidget* DateDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* DateDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    return new DateField(parent);
+    auto* f = new DateField(parent);
+    // A refused date names its column.
+    f->setProperty(kFieldCaption, index.model()->headerData(index.column(), Qt::Horizontal).toString());
+    return f;
 }
 
 void DateDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

@@ -116,9 +116,15 @@ private:
     bool required_ = false;
 };
 
+// The caption a refusal names a field by: the property kFieldCaption when set, else the label
+// whose buddy it is, else the label beside it in its layout (a form's row label, the grid cell
+// to its left, the label before it in a row); empty when it has none.
+inline constexpr const char* kFieldCaption = "fieldCaption";
+QString fieldCaption(const QWidget* field);
+
 // The person's message for the first date or time field (DateField, TimeField) whose text is no
-// real date or time ("'31.02.2024' geçerli bir tarih değil") or that is required and empty, or
-// an empty string.
+// real date or time ("Bitiş Tarihi: '31.02.2024' geçerli bir tarih değil", the field's caption
+// first when it has one) or that is required and empty, or an empty string.
 QString checkTypedFields(const QList<QWidget*>& fields);
 // True when checkTypedFields finds nothing to refuse; otherwise shows its message (as a
 // conversion error, on screen) and returns false.

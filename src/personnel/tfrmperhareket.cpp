@@ -217,7 +217,10 @@ QVariantMap Tfrmperhareket::currentValues() const
     for (const QString& column : {QStringLiteral("GIRISSAATI"), QStringLiteral("CIKISSAATI")}) {
         const QString text = fields_.text(column);
         const auto t = movementrules::readTime(text);
-        if (!t) throw recordkit::ConversionError(QStringLiteral("'%1' geçerli bir saat değil").arg(text).toStdString());
+        if (!t)
+            throw recordkit::ConversionError(QStringLiteral("%1: '%2' geçerli bir saat değil")
+                                                 .arg(recordkit::fieldCaption(fields_.control(column)), text)
+                                                 .toStdString());
         m.insert(column, t->isValid() ? QVariant(*t) : QVariant(QMetaType(QMetaType::QTime)));
     }
     return m;

@@ -9,7 +9,7 @@ namespace timekeeping {
 QString checkTimeFields(const QList<TimeField*>& fields)
 {
     for (TimeField* f : fields)
-        if (!f->tidy()) return QStringLiteral("'%1' geçerli bir saat değil").arg(f->text());
+        if (!f->tidy()) return recordkit::checkTypedFields({f});
     return {};
 }
 
@@ -19,10 +19,12 @@ QString TimeDelegate::displayText(const QVariant& value, const QLocale& locale) 
     return QStyledItemDelegate::displayText(value, locale);
 }
 
-QWidget* TimeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* TimeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     auto* f = new TimeField(parent);
     f->setMaximumWidth(QWIDGETSIZE_MAX);
+    // A refused time names its column.
+    f->setProperty(recordkit::kFieldCaption, index.model()->headerData(index.column(), Qt::Horizontal).toString());
     return f;
 }
 
@@ -37,7 +39,7 @@ void TimeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     bool ok = false;
     const QTime t = parseTimeText(f->text(), &ok);
     if (!ok) {
-        msg::warning(editor, QStringLiteral("'%1' geçerli bir saat değil").arg(f->text()));
+        msg::warning(editor, recordkit::checkTypedFields({f}));
         return;
     }
     const QVariant old = index.data(Qt::EditRole);

@@ -257,3 +257,17 @@ TEST_F(TfrmayarTest, AdministratorRemovalSaysWhenTheTerminalDoesNotLink)
     f.removeAdministrators();
     EXPECT_TRUE(f.statusBox->toPlainText().contains("bağlanılamadı"));
 }
+
+TEST_F(TfrmayarTest, AFailedTestOfANetworkTerminalSaysWhyInTurkish)
+{
+    // A loopback address where nothing listens: TCP is refused, and so is the UDP fallback
+    // (the port-unreachable answer comes back as a refused receive).
+    Config::instance().set("terminals/simulated", false);
+    addRow(1, "ZKSOFTWARE", kFinger, "127.0.0.7", "4370");
+    Tfrmayar f;
+    f.testConnection();
+    EXPECT_EQ(f.statusBox->toPlainText(),
+              QStringLiteral("Disconnect Bağlantı Kurulamadı\n"
+                             "Cihaza bağlanılamadı (127.0.0.7:4370; TCP: bağlantı reddedildi, UDP: bağlantı reddedildi)."));
+    EXPECT_FALSE(f.isLinkTested());
+}

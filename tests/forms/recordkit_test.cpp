@@ -4,8 +4,13 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QWidget>
 
@@ -246,7 +251,70 @@ TEST_F(RecordKitTest, GridDateCellRefusesADayTheMonthDoesNotHave)
         field->setCursorPosition(0);
         QTest::keyClicks(field, QString::fromLatin1(c.typed));
         delegate.setModelData(editor.get(), &grid, cell);
-        EXPECT_EQ(messages().contains(QStringLiteral("'31.02.2024' geçerli bir tarih değil")), c.refused);
+        // The refusal names the cell's column.
+        EXPECT_EQ(messages().contains(QStringLiteral("Başlangıç: '31.02.2024' geçerli bir tarih değil")), c.refused);
         EXPECT_EQ(dm->scalar("SELECT BASTAR FROM KART").toDate(), c.stored);
+    }
+}
+
+TEST(RecordKitDates, ARefusedDateOrTimeNamesItsFieldByTheLabelBesideIt)
+{
+    // The layouts the screens use: a form row, a grid cell to the left, a label before it in a
+    // row of controls (also inside a form row), a buddy, and a caption set on the field.
+    QWidget screen;
+    auto* top = new QVBoxLayout(&screen);
+    auto* form = new QFormLayout;
+    top->addLayout(form);
+    auto* inForm = new recordkit::DateField(&screen);
+    form->addRow(QStringLiteral("İşlem Tarihi"), inForm);
+    auto* pair = new QHBoxLayout;
+    auto* secondInRow = new recordkit::TimeField(&screen);
+    pair->addWidget(new recordkit::TimeField(&screen));
+    pair->addWidget(secondInRow);
+    form->addRow(QStringLiteral("Giriş Saati :"), pair);
+    auto* grid = new QGridLayout;
+    top->addLayout(grid);
+    auto* inGrid = new recordkit::TimeField(&screen);
+    grid->addWidget(new QLabel(QStringLiteral("Mola Toplam (dk)"), &screen), 0, 0);
+    grid->addWidget(inGrid, 0, 1);
+    auto* row = new QHBoxLayout;
+    top->addLayout(row);
+    auto* inRow = new recordkit::DateField(&screen);
+    row->addWidget(new QLabel(QStringLiteral("&Bitiş"), &screen));
+    row->addWidget(inRow);
+    auto* withBuddy = new recordkit::DateField(&screen);
+    auto* buddy = new QLabel(QStringLiteral("Doğum Tarihi"), &screen);
+    buddy->setBuddy(withBuddy);
+    top->addWidget(withBuddy);
+    top->addWidget(buddy);
+    auto* named = new recordkit::TimeField(&screen);
+    named->setProperty(recordkit::kFieldCaption, QStringLiteral("Çıkış Saati"));
+    top->addWidget(named);
+    auto* bare = new recordkit::TimeField(&screen);
+    top->addWidget(bare);
+
+    struct Case {
+        QLineEdit* field;
+        QString typed;
+        QString said;
+    } cases[] = {
+        {inForm, "31022024", QStringLiteral("İşlem Tarihi: '31.02.2024' geçerli bir tarih değil")},
+        {secondInRow, "25:00", QStringLiteral("Giriş Saati: '25:00' geçerli bir saat değil")},
+        {inGrid, "60", QStringLiteral("Mola Toplam (dk): '60' geçerli bir saat değil")},
+        {inRow, "30022023", QStringLiteral("Bitiş: '30.02.2023' geçerli bir tarih değil")},
+        {withBuddy, "32012000", QStringLiteral("Doğum Tarihi: '32.01.2000' geçerli bir tarih değil")},
+        {named, "7:61", QStringLiteral("Çıkış Saati: '7:61' geçerli bir saat değil")},
+        {bare, "99", QStringLiteral("'99' geçerli bir saat değil")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        if (auto* d = qobject_cast<recordkit::DateField*>(c.field)) {
+            d->setCursorPosition(0);
+            QTest::keyClicks(d, c.typed);
+        } else {
+            c.field->setText(c.typed);
+        }
+        EXPECT_EQ(recordkit::checkTypedFields({c.field}), c.said);
+        c.field->clear();
     }
 }

@@ -164,7 +164,8 @@ TEST_F(PlanScreenTest, TypedDaysArePlannedAsTypedAndADayThatIsNoDateWritesNothin
             EXPECT_EQ(rows(QStringLiteral("TARIH = '%1'").arg(c.planned.toString(Qt::ISODate))), 3);
             EXPECT_FALSE(screen.isVisible());
         } else {
-            EXPECT_EQ(messages().texts, QStringList{QStringLiteral("'%1' geçerli bir tarih değil").arg(c.typed)});
+            // The refusal names the field it is about.
+            EXPECT_EQ(messages().texts, QStringList{QStringLiteral("Puantaj Tarihi: '%1' geçerli bir tarih değil").arg(c.typed)});
             EXPECT_EQ(rows(), 0);
             EXPECT_TRUE(screen.isVisible());   // left open to mend the day
         }

@@ -217,3 +217,23 @@ TEST_F(PatternEditorTest, MovingInTheListMakesThatPatternCurrent)
     EXPECT_EQ(dm->scalar("SELECT ADI FROM GUNLUKPUANTAJ WHERE SIRA = 2").toString(), QStringLiteral("B2"));
     EXPECT_EQ(list->index(1, 0).data().toString(), QStringLiteral("B2"));
 }
+
+TEST_F(PatternEditorTest, ATimeThatIsNoTimeIsRefusedNamingItsField)
+{
+    Tfrmpuantajparametre screen;
+    type(screen.nameEdit(), QStringLiteral("GÜNDÜZ"));
+    const std::pair<const char*, QString> cases[] = {
+        {"MOLA", QStringLiteral("Mola Toplam (dk): '60' geçerli bir saat değil")},
+        {"GIRISSAATI", QStringLiteral("Içeri Giris Saati: '60' geçerli bir saat değil")},
+    };
+    for (const auto& [column, said] : cases) {
+        SCOPED_TRACE(column);
+        messages().clear();
+        const QString before = screen.timeEdit(column)->text();
+        screen.timeEdit(column)->setText("60");
+        screen.kaydet();
+        EXPECT_EQ(messages().texts, QStringList{said});
+        EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM GUNLUKPUANTAJ").toInt(), 0);
+        screen.timeEdit(column)->setText(before);
+    }
+}

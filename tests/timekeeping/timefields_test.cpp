@@ -1,5 +1,12 @@
 #include "timekeeping/timefields.h"
 
+#include "data/messages.h"
+
+#include <QStandardItemModel>
+#include <QWidget>
+
+#include <memory>
+
 #include <gtest/gtest.h>
 
 TEST(TimeFields, TypedTimesAreReadOrRefused)
@@ -37,4 +44,24 @@ TEST(TimeFields, FieldTidiesToTheStoredFormAndKeepsEmpty)
     EXPECT_FALSE(f.tidy());
     EXPECT_EQ(f.text(), QStringLiteral("99"));
     EXPECT_EQ(timekeeping::checkTimeFields({&f}), QStringLiteral("'99' geçerli bir saat değil"));
+}
+
+TEST(TimeFields, AGridCellRefusesATimeNamingItsColumnAndKeepsItsTime)
+{
+    QStandardItemModel model(1, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Baslama Saati")});
+    model.setData(model.index(0, 0), QTime(8, 0));
+    QStringList said;
+    msg::setHandler([&](msg::Kind, const QString& text) {
+        said << text;
+        return true;
+    });
+    timekeeping::TimeDelegate delegate;
+    QWidget parent;
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, {}, model.index(0, 0)));
+    static_cast<timekeeping::TimeField*>(editor.get())->setText(QStringLiteral("25:00"));
+    delegate.setModelData(editor.get(), &model, model.index(0, 0));
+    msg::setHandler({});
+    EXPECT_EQ(said, QStringList{QStringLiteral("Baslama Saati: '25:00' geçerli bir saat değil")});
+    EXPECT_EQ(model.data(model.index(0, 0)).toTime(), QTime(8, 0));
 }
