@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/columnbox.h"
 #include "forms/recordkit.h"
 
 #include <QComboBox>
@@ -249,8 +250,19 @@ QWidget* LedgerChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionV
     }
     if (c.column == QLatin1String("ODEMETURU")) {
         auto* box = new QComboBox(parent);
-        box->addItem(QString(), QString());
-        for (const auto& [code, name] : model_->types()) box->addItem(code + QStringLiteral("  ") + name, code);
+        std::vector<QStringList> rows;
+        for (const auto& [code, name] : model_->types()) rows.push_back({code, name});
+        const QStringList headings = model_->ledger() == Ledger::Payments
+                                         ? QStringList{QStringLiteral("Tür No"), QStringLiteral("Tür Adı")}
+                                         : QStringList{QStringLiteral("Ödeme Türü"), QStringLiteral("Ödeme Adı")};
+        columnbox::fill(box, headings, rows, true);
+        // A type chosen from the list is written at once and the grid moves on.
+        connect(box, &QComboBox::activated, this, [this, box, index] {
+            auto* self = const_cast<LedgerChoiceDelegate*>(this);
+            emit self->commitData(box);
+            emit self->closeEditor(box, QAbstractItemDelegate::NoHint);
+            emit self->typeChosen(index.row());
+        });
         return box;
     }
     if (!c.choices.isEmpty()) {
@@ -269,7 +281,8 @@ void LedgerChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
     }
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
         const QString current = index.data(Qt::EditRole).toString();
-        const int i = box->findData(current);
+        int i = box->findData(current);
+        if (i < 0) i = box->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (i >= 0)
             box->setCurrentIndex(i);
         else

@@ -70,7 +70,7 @@ private:
 };
 
 // A drop-down of the cell: fixed items, or (when the column is the type code) the payment
-// types as "TURAD  ACIKLAMA"; the cell keeps the item's code.
+// types as a list of two columns, the code and the name; the cell keeps the item's code.
 class LedgerChoiceDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -78,6 +78,10 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+signals:
+    // A payment type was chosen from the list of the row's type cell (and written).
+    void typeChosen(int row);
 
 private:
     const LedgerModel* model_;

@@ -83,7 +83,13 @@ LedgerScreen::LedgerScreen(Ledger ledger, const QString& caption, const QString&
     model_ = new LedgerModel(ledger, std::move(columns), this);
     grid_ = new QTableView(tabs_);
     grid_->setModel(model_);
-    grid_->setItemDelegate(new LedgerChoiceDelegate(model_, grid_));
+    auto* delegate = new LedgerChoiceDelegate(model_, grid_);
+    grid_->setItemDelegate(delegate);
+    // Choosing a payment type moves on to the row's payment kind.
+    connect(delegate, &LedgerChoiceDelegate::typeChosen, this, [this](int row) {
+        const int kind = model_->columnOf(QStringLiteral("Ödeme Tipi"));
+        if (kind >= 0) grid_->setCurrentIndex(model_->index(row, kind));
+    });
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();

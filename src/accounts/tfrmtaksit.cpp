@@ -3,6 +3,7 @@
 #include "data/messages.h"
 #include "data/money.h"
 #include "data/tdm.h"
+#include "forms/columnbox.h"
 #include "forms/recordkit.h"
 
 #include <QComboBox>
@@ -17,19 +18,8 @@
 
 namespace {
 
-// A drop-down of code and name rows; the item's data is the code.
-void fillCodes(QComboBox* box, const QString& sql)
-{
-    box->addItem(QString(), QString());
-    for (const QSqlRecord& r : recordkit::fetchAll(sql))
-        box->addItem(r.value(0).toString() + QStringLiteral("  ") + r.value(1).toString(), r.value(0).toString());
-}
-
-QString code(const QComboBox* box)
-{
-    const QVariant d = box->currentData();
-    return d.isValid() && box->currentText() == box->itemText(box->currentIndex()) ? d.toString() : box->currentText().trimmed();
-}
+// The code of a drop-down of codes: the chosen row's code, or what was typed.
+QString code(const QComboBox* box) { return box->currentText().trimmed(); }
 
 } // namespace
 
@@ -68,12 +58,16 @@ Tfrmtaksit::Tfrmtaksit(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Aylık Tutar"), amountRow);
     type_ = new QComboBox(this);
     type_->setEditable(true);
-    fillCodes(type_, QStringLiteral("SELECT TURAD, ACIKLAMA FROM TURTANIM ORDER BY SIRA"));
+    columnbox::fill(type_, {QStringLiteral("Tür No"), QStringLiteral("Açıklama")},
+                    columnbox::queryRows(QStringLiteral("SELECT TURAD, ACIKLAMA FROM TURTANIM ORDER BY SIRA")), true);
     form->addRow(QStringLiteral("Ödeme Türü"), type_);
     bank_ = new QComboBox(this);
     bank_->setEditable(true);
-    fillCodes(bank_, QStringLiteral("SELECT BANKANO, BANKAADI FROM BANKA ORDER BY BANKANO"));
+    columnbox::fill(bank_, {QStringLiteral("Banka No"), QStringLiteral("Banka Adı")},
+                    columnbox::queryRows(QStringLiteral("SELECT BANKANO, BANKAADI FROM BANKA ORDER BY BANKANO")), true);
     form->addRow(QStringLiteral("Banka"), bank_);
+    // A type chosen from its list moves on to the bank.
+    connect(type_, &QComboBox::activated, bank_, qOverload<>(&QWidget::setFocus));
     description_ = new QLineEdit(this);
     description_->setMaxLength(100);
     form->addRow(QStringLiteral("Açıklama"), description_);

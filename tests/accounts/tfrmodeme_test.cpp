@@ -16,6 +16,9 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 using testing_support::messages;
 
 namespace {
@@ -90,6 +93,80 @@ TEST_F(TfrmodemeTest, TheTypeNameComesFromThePaymentTypes)
     Tfrmodeme screen;
     ASSERT_TRUE(type(screen, 0, "Ödeme Türü", QStringLiteral("AİDAT")));
     EXPECT_EQ(shown(screen, 0, "Ödeme Adı"), QStringLiteral("Aidat Ödemesi"));
+}
+
+TEST_F(TfrmodemeTest, ThePaymentTypeListShowsCodeAndNameAndChoosingMovesOnToTheKind)
+{
+    dm->exec("INSERT INTO TURTANIM (SIRA, TURAD, ACIKLAMA) VALUES (3, 'AİDAT', 'Aidat Ödemesi')");
+    dm->exec("INSERT INTO TURTANIM (SIRA, TURAD, ACIKLAMA) VALUES (4, 'YURT', 'Yurt Ücreti')");
+    const struct {
+        const char* screen;
+        std::function<std::unique_ptr<accounts::LedgerScreen>()> open;
+        const char* codeHeading;
+        const char* nameHeading;
+    } cases[] = {
+        {"payments", [] { return std::make_unique<Tfrmodeme>(); }, "Tür No", "Tür Adı"},
+        {"debts", [] { return std::make_unique<Tfrmborcislemi>(); }, "Ödeme Türü", "Ödeme Adı"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto screen = c.open();
+        screen->show();
+        const QModelIndex cell = screen->model()->index(0, col(*screen, "Ödeme Türü"));
+        screen->grid()->setCurrentIndex(cell);
+        screen->grid()->edit(cell);
+        auto* box = qobject_cast<QComboBox*>(screen->grid()->indexWidget(cell));
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(qobject_cast<QTableView*>(box->view()));
+        const QAbstractItemModel* list = box->model();
+        ASSERT_EQ(list->columnCount(), 2);
+        EXPECT_EQ(list->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8(c.codeHeading));
+        EXPECT_EQ(list->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8(c.nameHeading));
+        const int yurt = box->findText("YURT");
+        ASSERT_GT(yurt, 0);
+        EXPECT_EQ(list->index(yurt, 1).data().toString(), QStringLiteral("Yurt Ücreti"));
+        box->setCurrentIndex(yurt);
+        emit box->activated(yurt);
+        EXPECT_EQ(screen->model()->value(0, "ODEMETURU").toString(), "YURT");
+        EXPECT_EQ(shown(*screen, 0, "Ödeme Adı"), QStringLiteral("Yurt Ücreti"));
+        EXPECT_EQ(screen->grid()->currentIndex().column(), col(*screen, "Ödeme Tipi"));
+        EXPECT_EQ(screen->grid()->currentIndex().row(), 0);
+    }
+}
+
+TEST_F(TfrmodemeTest, TheDistributionListsTypesAndBanksInColumnsAndATypeMovesOnToTheBank)
+{
+    dm->exec("INSERT INTO TURTANIM (SIRA, TURAD, ACIKLAMA) VALUES (4, 'YURT', 'Yurt Ücreti')");
+    dm->exec("INSERT INTO BANKA (BANKANO, BANKAADI) VALUES ('7', 'Akbank T.A.Ş.')");
+    Tfrmtaksit dialog;
+    dialog.show();
+    const struct {
+        QComboBox* box;
+        const char* headings[2];
+        const char* code;
+        const char* name;
+    } lists[] = {{dialog.type(), {"Tür No", "Açıklama"}, "YURT", "Yurt Ücreti"},
+                 {dialog.bank(), {"Banka No", "Banka Adı"}, "7", "Akbank T.A.Ş."}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.headings[0]);
+        ASSERT_TRUE(qobject_cast<QTableView*>(l.box->view()));
+        ASSERT_EQ(l.box->model()->columnCount(), 2);
+        for (int c = 0; c < 2; ++c) EXPECT_EQ(l.box->model()->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(l.headings[c]));
+        const int i = l.box->findText(QString::fromUtf8(l.code));
+        ASSERT_GT(i, 0);
+        EXPECT_EQ(l.box->model()->index(i, 1).data().toString(), QString::fromUtf8(l.name));
+        EXPECT_EQ(l.box->currentText(), QString());
+    }
+    dialog.type()->setFocus();
+    const int yurt = dialog.type()->findText("YURT");
+    dialog.type()->setCurrentIndex(yurt);
+    emit dialog.type()->activated(yurt);
+    EXPECT_EQ(dialog.focusWidget(), dialog.bank());
+    dialog.bank()->setCurrentIndex(dialog.bank()->findText("7"));
+    dialog.firstDate()->setValue(d("15.04.2025"));
+    dialog.distributeCommand();
+    EXPECT_EQ(dm->PayTypeName, "YURT");
+    EXPECT_EQ(dm->PayBankNo, "7");
 }
 
 TEST_F(TfrmodemeTest, MakbuzNoNumbersTheRowAndATypedNumberInUseIsRefused)
