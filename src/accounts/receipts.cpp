@@ -5,6 +5,7 @@
 #include "accounts/tfrmrapormakbuz.h"
 #include "accounts/tfrmtahakkukmakbuzu.h"
 #include "data/tdm.h"
+#include "data/textutil.h"
 #include "forms/recordkit.h"
 #include "reports/reportcompany.h"
 #include "reports/tfrpreviewform.h"
@@ -333,7 +334,8 @@ report::ReportDocument studentReceiptDocument(const std::vector<ReceiptRow>& row
 AccrualSummary accrualSummary(std::vector<AccrualLine> lines)
 {
     AccrualSummary s;
-    std::stable_sort(lines.begin(), lines.end(), [](const AccrualLine& a, const AccrualLine& b) { return a.name < b.name; });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const AccrualLine& a, const AccrualLine& b) { return compareTurkish(a.name, b.name) < 0; });
     QMap<QString, Money> per;
     QStringList order = {QStringLiteral("$"), QStringLiteral("YTL"), QStringLiteral("€")};
     for (const AccrualLine& l : lines) {

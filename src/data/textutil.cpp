@@ -106,6 +106,53 @@ QString turkishLower(const QString& s)
     return out;
 }
 
+bool containsIgnoringCase(const QString& text, const QString& part)
+{
+    return turkishUpper(text).contains(turkishUpper(part));
+}
+
+namespace {
+
+// The letter's place in the Turkish alphabet (upper case, accents taken off, the Turkish
+// letters kept apart), or -1 for a character that is no letter.
+int alphabetRank(QChar upper)
+{
+    static const QString alphabet = QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ");
+    int at = int(alphabet.indexOf(upper));
+    if (at >= 0) return at;
+    if (upper == u'Î') return int(alphabet.indexOf(u'İ'));
+    const QString base = upper.decomposition();
+    if (!base.isEmpty() && (at = int(alphabet.indexOf(base.at(0)))) >= 0) return at;
+    return -1;
+}
+
+// One character's weight at the first level: a non-letter by its code, a letter after all of
+// them by its place in the alphabet.
+qint64 primaryWeight(QChar c)
+{
+    const QString up = turkishUpper(QString(c));
+    const int rank = up.size() == 1 ? alphabetRank(up.at(0)) : -1;
+    return rank < 0 ? qint64(c.unicode()) : 0x10000 + rank;
+}
+
+} // namespace
+
+int compareTurkish(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const qint64 wa = primaryWeight(a.at(i)), wb = primaryWeight(b.at(i));
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    // Equal letters: the accents decide, then the case (lower first).
+    const QString ua = turkishUpper(a), ub = turkishUpper(b);
+    if (ua != ub) return ua < ub ? -1 : 1;
+    for (qsizetype i = 0; i < n; ++i)
+        if (a.at(i) != b.at(i)) return a.at(i).isLower() ? -1 : 1;
+    return 0;
+}
+
 QByteArray toCp1254(const QString& s)
 {
     QByteArray out;

@@ -132,3 +132,48 @@ TEST_F(ReceiptsTest, NotesOfDebtsPutLiraAndKurusApart)
     EXPECT_EQ(all.records()[0].values[2].toString(), "50");
     EXPECT_EQ(debtNotesDocument(12, QDate(2025, 5, 1), QDate(2025, 5, 31)).records().size(), 1u);
 }
+
+TEST_F(ReceiptsTest, NameRangesListsAndAccrualsFollowTheTurkishAlphabet)
+{
+    // Card 12 is AYŞE; the others are added out of order.
+    const char* names[] = {"İBRAHİM", "DENİZ", "ÇETİN", "IŞIK", "CAN", "ÖZLEM", "OSMAN"};
+    int sira = 20;
+    for (const char* n : names) {
+        addCard(sira, QString::fromUtf8(n), "A");
+        payment(sira, sira, "", "10", "05.03.2025");
+        ++sira;
+    }
+    dm->ListKind = 1;
+    Tfrmrapormakbuz screen;
+    QStringList listed;
+    for (int i = 1; i < screen.box("name1")->count(); ++i) listed << screen.box("name1")->itemText(i);
+    EXPECT_EQ(listed, (QStringList{"AYŞE", "CAN", "ÇETİN", "DENİZ", "IŞIK", "İBRAHİM", "OSMAN", "ÖZLEM"}));
+
+    struct Case {
+        const char* from;
+        const char* to;
+        QStringList students;
+    } cases[] = {
+        {"C", "D", {"CAN", "ÇETİN"}},
+        {"C", "DZ", {"CAN", "ÇETİN", "DENİZ"}},
+        {"I", "İZ", {"IŞIK", "İBRAHİM"}},
+        {"O", "ÖZZ", {"OSMAN", "ÖZLEM"}},
+        {"Ç", "Ç", {}},
+    };
+    for (const Case& c : cases) {
+        ReceiptFilter f;
+        f.nameFrom = QString::fromUtf8(c.from);
+        f.nameTo = QString::fromUtf8(c.to);
+        const auto q = receiptQuery(f, false);
+        QStringList students;
+        for (const ReceiptRow& r : receiptRows(q.where, q.params, "K.ADI")) students << r.value("ADI").toString();
+        EXPECT_EQ(students, c.students) << c.from << " - " << c.to;
+    }
+
+    for (const char* item : {"Yemek", "Çamaşır", "Aidat", "Ödev", "İlaç", "Işık"})
+        dm->exec("INSERT INTO TAHAKKUK (KARTID, ISLEMTUR, ISLEMTARIHI, TUTAR, PARABIRIMI, ODEMEAD) VALUES (12, 'Alacak', ?, 1, '$', ?)",
+                 {QDate(2025, 3, 1), QString::fromUtf8(item)});
+    QStringList accruals;
+    for (const auto& l : accrualSummary(accrualLines(12, {}, {})).lines) accruals << l.name;
+    EXPECT_EQ(accruals, (QStringList{"Aidat", "Çamaşır", "Işık", "İlaç", "Ödev", "Yemek"}));
+}

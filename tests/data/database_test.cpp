@@ -1,10 +1,13 @@
 #include "data/database.h"
 #include "data/tdm.h"
+#include "data/textutil.h"
 #include "testdatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <algorithm>
 
 using testing_support::TempEnvironment;
 
@@ -154,6 +157,15 @@ TEST_F(CollationTest, NewDatabaseSortsComparesAndRangesNamesTheTurkishWay)
                   .toString(),
               QStringLiteral("PXW_TURK"));
     expectTurkishText(module_);
+
+    // The program's own order agrees with the database's.
+    QStringList mixed = kTurkishOrder;
+    mixed << "can" << "Can" << "çetin" << "ışık" << "ibrahim" << "ali" << "ALİ" << "ALI" << "A1" << "A10" << "A2" << "AB"
+          << "a b" << "a-b" << "ÖZ" << "öz" << "UĞUR 2";
+    module_.exec("DELETE FROM GRUPTANIM");
+    for (int i = 0; i < mixed.size(); ++i) module_.exec("INSERT INTO GRUPTANIM (SIRA, GRUPAD) VALUES (?, ?)", {i + 1, mixed[i]});
+    std::sort(mixed.begin(), mixed.end(), [](const QString& a, const QString& b) { return compareTurkish(a, b) < 0; });
+    EXPECT_EQ(column(module_, "SELECT GRUPAD FROM GRUPTANIM ORDER BY GRUPAD"), mixed);
 }
 
 TEST_F(CollationTest, UpgradeBringsAnOldDatabaseToTheTurkishOrderKeepingRowsAndIndexesAndASecondStartChangesNothing)

@@ -143,3 +143,61 @@ TEST_F(PersonnelLists, EveryKindHasItsTitleAndColumns)
     for (int kind = 3; kind <= 15; ++kind) EXPECT_NE(personnellists::listDefinition(kind), nullptr) << kind;
     EXPECT_EQ(personnellists::listDefinition(17), nullptr);
 }
+
+TEST_F(PersonnelLists, NameRangesSortsGroupsAndLookupListsFollowTheTurkishAlphabet)
+{
+    dm->exec("DELETE FROM KART");
+    // Card number, name, institution; stored out of the alphabetical order.
+    const std::tuple<int, const char*, const char*> persons[] = {
+        {11, "ÖZLEM", "ÇORUM"}, {12, "DENİZ", "ANKARA"}, {13, "İBRAHİM", "ÇORUM"}, {14, "ÇETİN", "DENİZLİ"},
+        {15, "OSMAN", "ANKARA"}, {16, "IŞIK", "ÇORUM"},   {17, "CAN", "DENİZLİ"},
+    };
+    for (const auto& [enrol, name, kurum] : persons)
+        dm->exec("INSERT INTO KART (SIRA, PARMAKIZINO, ADI, SOYADI, ISLEM, KURUM) VALUES (?, ?, ?, 'Er', 'NORMAL', ?)",
+                 {enrol, enrol, QString::fromUtf8(name), QString::fromUtf8(kurum)});
+    int sira = 1;
+    for (const char* k : {"DENİZLİ", "ÇORUM", "ANKARA", "BURSA"})
+        dm->exec("INSERT INTO KURUMTANIM (SIRA, GRUPAD) VALUES (?, ?)", {sira++, QString::fromUtf8(k)});
+    dm->commit();
+    auto namesOf = [&persons](const report::ReportDocument& d) {
+        QStringList out;
+        for (size_t g = 0; g < d.groups().size(); ++g)
+            for (size_t r = 0; r < d.groups()[g].rows.size(); ++r) {
+                const int enrol = d.cellText(int(g), int(r), 1).toInt();
+                for (const auto& [e, name, kurum] : persons)
+                    if (e == enrol) out << QString::fromUtf8(name);
+            }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Tfrmraporfihrist&)> setup;
+        QStringList names;
+    } cases[] = {
+        {"Adi from C to D holds Ç", [](Tfrmraporfihrist& s) { s.edit(2)->setText("C"); s.edit(3)->setText("D"); }, {"ÇETİN", "CAN"}},
+        {"Adi from I to J holds İ", [](Tfrmraporfihrist& s) { s.edit(2)->setText("I"); s.edit(3)->setText("J"); }, {"İBRAHİM", "IŞIK"}},
+        {"Adi from Ç to Ö", [](Tfrmraporfihrist& s) { s.edit(2)->setText("Ç"); s.edit(3)->setText("Ö"); },
+         {"DENİZ", "İBRAHİM", "ÇETİN", "OSMAN", "IŞIK"}},
+        {"sorted by name",
+         [](Tfrmraporfihrist& s) { s.sortBox()->setCurrentText("Adi Soyadina Göre Sirala"); },
+         {"CAN", "ÇETİN", "DENİZ", "IŞIK", "İBRAHİM", "OSMAN", "ÖZLEM"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto d = run(14, c.setup);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(namesOf(*d), c.names);
+    }
+
+    // The institution list groups in the Turkish order, and its lookup list is sorted so.
+    const auto grouped = run(7, [](Tfrmraporfihrist& s) {
+        QStringList listed;
+        for (int i = 1; i < s.listBox(0)->count(); ++i) listed << s.listBox(0)->itemText(i);
+        EXPECT_EQ(listed, (QStringList{"ANKARA", "BURSA", "ÇORUM", "DENİZLİ"}));
+    });
+    ASSERT_TRUE(grouped);
+    ASSERT_EQ(grouped->groups().size(), 3u);
+    EXPECT_EQ(grouped->groupFieldText(0, 0), "Kurum Adı : ANKARA");
+    EXPECT_EQ(grouped->groupFieldText(1, 0), "Kurum Adı : ÇORUM");
+    EXPECT_EQ(grouped->groupFieldText(2, 0), "Kurum Adı : DENİZLİ");
+}

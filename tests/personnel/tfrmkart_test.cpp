@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -292,4 +293,26 @@ TEST_F(TfrmkartTest, PictureFileDialogOpensInTheDataRoot)
 {
     Tfrmkart f;
     EXPECT_EQ(testing_support::fileDialogFolder([&] { f.pictureFromFile(); }), QDir(paths::dataRoot()).absolutePath());
+}
+
+TEST_F(TfrmkartTest, CodeListChoicesStandInTheTurkishOrder)
+{
+    addCard(1, 1, "CAN", "ER");
+    int sira = 1;
+    for (const char* name : {"ÖĞRETMEN", "İDARİ", "ÇAYCI", "OKUL", "IŞIKÇI", "CAMCI"}) {
+        dm->exec("INSERT INTO GRUPTANIM (SIRA, GRUPAD) VALUES (?, ?)", {sira, QString::fromUtf8(name)});
+        dm->exec("INSERT INTO SERVISTANIM (SIRA, GRUPAD) VALUES (?, ?)", {sira, QString::fromUtf8(name)});
+        ++sira;
+    }
+    dm->commit();
+    Tfrmkart screen;
+    auto items = [&](const char* column) {
+        QStringList out;
+        auto* box = qobject_cast<QComboBox*>(screen.control(QString::fromLatin1(column)));
+        for (int i = 0; box && i < box->count(); ++i) out << box->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(items("GRUBU"), (QStringList{"CAMCI", "ÇAYCI", "IŞIKÇI", "İDARİ", "OKUL", "ÖĞRETMEN"}));
+    // The service list keeps its stored order.
+    EXPECT_EQ(items("SERVISI"), (QStringList{"ÖĞRETMEN", "İDARİ", "ÇAYCI", "OKUL", "IŞIKÇI", "CAMCI"}));
 }

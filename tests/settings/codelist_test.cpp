@@ -165,4 +165,29 @@ TEST_F(CodeListTest, NewPressedTwiceStoresANumberedRowWithoutName)
     EXPECT_TRUE(testing_support::messages().texts.isEmpty());
 }
 
+TEST_F(CodeListTest, NamesThatDifferOnlyInCaseOrAccentsAreTwoNamesAndTheListKeepsItsStoredOrder)
+{
+    Tfrmgruptanim e;
+    e.show();   // empty: starts row 1
+    const QStringList names = {QStringLiteral("ÜRETİM"), QStringLiteral("Üretim"), QStringLiteral("URETIM"), QStringLiteral("ÜRETİM"),
+                               QStringLiteral("ARGE"),   QStringLiteral("ÇAY OCAĞI")};
+    for (int i = 0; i < names.size(); ++i) {
+        if (i > 0) e.yeni();
+        e.nameEdit()->setText(names[i]);
+        e.kaydet();
+    }
+    EXPECT_TRUE(testing_support::messages().texts.isEmpty());
+    // Only the very same name is the same name: "=" minds case and the Turkish letters.
+    struct Case {
+        const char* name;
+        int rows;
+    } cases[] = {{"ÜRETİM", 2}, {"Üretim", 1}, {"URETIM", 1}, {"üretim", 0}, {"ÜRETIM", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(dm->scalar(QStringLiteral("SELECT COUNT(*) FROM GRUPTANIM WHERE GRUPAD = ?"), {QString::fromUtf8(c.name)}).toInt(), c.rows)
+            << c.name;
+    QStringList shown;
+    for (int r = 0; r < e.grid()->rowCount(); ++r) shown << e.grid()->item(r, 1)->text();
+    EXPECT_EQ(shown, names);
+}
+
 } // namespace

@@ -186,6 +186,54 @@ TEST_F(MovementQuery, EveryOrderPagesLikeOneWholeSelection)
     }
 }
 
+TEST_F(MovementQuery, NamesGroupsAndTheirListsSortTheTurkishWayAlsoPageByPage)
+{
+    dm->exec("DELETE FROM ISLEM");
+    dm->exec("DELETE FROM DEPARTMANTANIM");
+    const char* names[] = {"ÖZLEM", "İBRAHİM", "ÇETİN", "OSMAN", "IŞIK", "DENİZ", "CAN"};
+    const char* groups[] = {"ŞUBE", "İDARE", "ÇAY", "SATIŞ", "IŞIK", "DEPO", "CAM"};
+    for (int i = 0; i < 7; ++i) {
+        move(10 + i, 1, kToday, true, QTime(8, i), QString::fromUtf8(names[i]), "IT", QString::fromUtf8(groups[i]));
+        dm->exec("INSERT INTO DEPARTMANTANIM (SIRA, GRUPAD) VALUES (?, ?)", {i + 1, QString::fromUtf8(groups[i])});
+    }
+    dm->commit();
+    struct Case {
+        const char* order;
+        int orderIndex;
+        const char* column;
+        QStringList values;
+    } cases[] = {
+        {"Ad Soyad 'a Göre Sirala", 2, "PERADSOYAD", {"CAN", "ÇETİN", "DENİZ", "IŞIK", "İBRAHİM", "OSMAN", "ÖZLEM"}},
+        {"Grubuna Göre Sirala", 3, "GRUBU", {"CAM", "ÇAY", "DEPO", "IŞIK", "İDARE", "SATIŞ", "ŞUBE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        Tfrmsorgula screen;
+        screen.orderBox()->setCurrentText(QString::fromUtf8(c.order));
+        screen.filter();
+        // The grid pages by key; every page goes on in the same order.
+        while (screen.grid()->canFetchMore({})) screen.grid()->fetchMore({});
+        QStringList shown;
+        for (int r = 0; r < screen.grid()->rowCount(); ++r) shown << screen.grid()->value(r, c.column).toString();
+        EXPECT_EQ(shown, c.values);
+        // Pages of two rows go on after each last key in the same order.
+        movementquery::QueryFilter f;
+        f.dateFrom = f.dateTo = kToday;
+        f.order = c.orderIndex;
+        keyset::KeyedQueryModel paged(movementquery::gridCaptions(), 2);
+        paged.setQuery(*movementquery::movementQuery(f));
+        while (paged.canFetchMore({})) paged.fetchMore({});
+        QStringList pagedValues;
+        for (int r = 0; r < paged.rowCount(); ++r) pagedValues << paged.value(r, c.column).toString();
+        EXPECT_EQ(pagedValues, c.values);
+    }
+    // The department lookup list is sorted by name.
+    Tfrmsorgula screen;
+    QStringList listed;
+    for (int i = 1; i < screen.listBox(1)->count(); ++i) listed << screen.listBox(1)->itemText(i);
+    EXPECT_EQ(listed, (QStringList{"CAM", "ÇAY", "DEPO", "IŞIK", "İDARE", "SATIŞ", "ŞUBE"}));
+}
+
 TEST_F(MovementQuery, PersonReportPrintsThePersonsMovementsOfTodayUnderOneHeading)
 {
     dm->CurrentCardId = "1";

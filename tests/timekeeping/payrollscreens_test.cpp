@@ -159,3 +159,37 @@ TEST_F(PayrollScreens, SeedingSaysItIsDone)
     EXPECT_EQ(s.rowsWritten(), 2);
     EXPECT_TRUE(messages().contains("Puantaj Hesaplama İşlemi Yapılmıştır"));
 }
+
+TEST_F(PayrollScreens, StatementsTakeNameRangesAndGroupNamesInTheTurkishOrder)
+{
+    dm->exec("DELETE FROM KART");
+    const std::tuple<int, const char*, const char*> persons[] = {
+        {1, "ÖZLEM", "ÇIRAK"}, {2, "ÇETİN", "USTA"}, {3, "CAN", "ÇIRAK"}, {4, "DENİZ", "İDARİ"}, {5, "IŞIK", "IRGAT"}, {6, "İBRAHİM", "ÖĞRENCİ"},
+        {7, "ZEKİ", "ŞEF"},
+    };
+    for (const auto& [sira, name, group] : persons)
+        dm->exec("INSERT INTO KART (SIRA, PARMAKIZINO, ADI, SOYADI, ISLEM, AYLIKUCRET, GRUBU) VALUES (?, ?, ?, 'A', 'NORMAL', 1000, ?)",
+                 {sira, 100 + sira, QString::fromUtf8(name), QString::fromUtf8(group)});
+    auto statement = [&](int kind, const char* from, const char* to) {
+        dm->StatementKind = kind;
+        Tfrmpuantajraporlari s;
+        s.boxes().first->setValue(kApril1);
+        s.boxes().last->setValue(QDate(2024, 4, 30));
+        s.boxes().nameFrom->setText(QString::fromUtf8(from));
+        s.boxes().nameTo->setText(QString::fromUtf8(to));
+        const auto docs = run(s);
+        EXPECT_EQ(docs.size(), 1u);
+        return docs.empty() ? report::ReportDocument() : docs[0];
+    };
+    const report::ReportDocument ranged = statement(1, "C", "D");
+    QStringList names;
+    for (int r = 0; r < ranged.rowCount(); ++r)
+        names << dm->scalar("SELECT ADI FROM PUANTAJHESAPLA WHERE SIRA = ?", {r + 1}).toString();
+    EXPECT_EQ(ranged.rowCount(), 2) << "ÇETİN lies between C and D";
+    EXPECT_TRUE(names.contains("ÇETİN") && names.contains("CAN")) << names.join(", ").toStdString();
+
+    const report::ReportDocument grouped = statement(3, "", "");
+    QStringList groups;
+    for (size_t g = 0; g < grouped.groups().size(); ++g) groups << grouped.groupFieldText(int(g), 0);
+    EXPECT_EQ(groups, (QStringList{"Grubu : ÇIRAK", "Grubu : IRGAT", "Grubu : İDARİ", "Grubu : ÖĞRENCİ", "Grubu : ŞEF", "Grubu : USTA"}));
+}
