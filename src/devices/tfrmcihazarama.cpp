@@ -2,6 +2,7 @@
 
 #include "data/captions.h"
 #include "data/tdm.h"
+#include "data/textutil.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -154,8 +155,7 @@ void Tfrmcihazarama::setSearchText(const QString& text)
         return;
     }
     for (Terminal& t : terminals_)
-        t.shown = text.isEmpty() || t.name.contains(text, Qt::CaseInsensitive)
-                  || t.door.contains(text, Qt::CaseInsensitive);
+        t.shown = text.isEmpty() || containsIgnoringCase(t.name, text) || containsIgnoringCase(t.door, text);
     fill();
 }
 

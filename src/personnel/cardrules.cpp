@@ -27,6 +27,8 @@ QString displayName(const QString& firstName, const QString& surname) { return f
 
 QString containsPattern(const QString& text) { return QLatin1Char('%') + turkishUpper(text) + QLatin1Char('%'); }
 
+QString nameContainsCondition() { return QStringLiteral("(UPPER(ADI) LIKE ? OR UPPER(SOYADI) LIKE ?)"); }
+
 double hourlyWage(double monthly, int hours) { return hours > 0 ? monthly / hours : 0.0; }
 
 std::vector<SalaryMonth> salarySeed()

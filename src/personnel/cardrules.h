@@ -20,6 +20,11 @@ QString displayName(const QString& firstName, const QString& surname);
 
 // The search text as stored names are written (Turkish upper case), between two % wildcards.
 QString containsPattern(const QString& text);
+// The condition of the name searches, with two parameters for containsPattern: the first name
+// or the surname folded to upper case in the database holds the pattern. The name columns
+// collate PXW_TURK, whose UPPER folds i to İ and ı to I as turkishUpper does, so a name stored
+// as "Işıl" or "ibrahim" is found like "IŞIL" and "İBRAHİM".
+QString nameContainsCondition();
 
 // One seeded salary month.
 struct SalaryMonth {

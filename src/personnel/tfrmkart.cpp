@@ -918,7 +918,7 @@ void Tfrmkart::setSearchText(const QString& text)
             card_->set().setFilter({});
         } else {
             const QString pattern = cardrules::containsPattern(text);
-            card_->set().setFilter(QStringLiteral("ADI LIKE ? OR SOYADI LIKE ?"), {pattern, pattern});
+            card_->set().setFilter(cardrules::nameContainsCondition(), {pattern, pattern});
         }
         card_->reload();
         fillSearchGrid();

@@ -78,7 +78,7 @@ void Tfrmkartarama::searchChanged(const QString& text)
             selectCards(QStringLiteral("ISLEM = 'NORMAL'"), {});
         } else {
             const QString pattern = cardrules::containsPattern(text);
-            selectCards(QStringLiteral("ISLEM = 'NORMAL' AND (ADI LIKE ? OR SOYADI LIKE ?)"), {pattern, pattern});
+            selectCards(QStringLiteral("ISLEM = 'NORMAL' AND ") + cardrules::nameContainsCondition(), {pattern, pattern});
         }
     });
 }

@@ -1,5 +1,7 @@
 #include "reports/reportrenderer.h"
 
+#include "data/textutil.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QPageLayout>
@@ -694,7 +696,7 @@ std::optional<FindHit> ReportRenderer::find(const QString& text, int fromPage,
         for (size_t i = 0; i < sink.entries.size(); ++i) {
             if (after && p == after->page && int(i) <= after->index)
                 continue;
-            if (sink.entries[i].text.contains(text, Qt::CaseInsensitive))
+            if (containsIgnoringCase(sink.entries[i].text, text))
                 return FindHit{p, int(i), sink.entries[i].rect};
         }
     }

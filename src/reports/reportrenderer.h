@@ -86,7 +86,7 @@ public:
     // The page as an image at `dpi` on white.
     QImage pageImage(int page, double dpi) const;
 
-    // Finds the next text containing `text` (case-insensitive) after `after`, or from the
+    // Finds the next text containing `text` (ignoring case the Turkish way) after `after`, or from the
     // start of page `fromPage` when `after` is empty.
     std::optional<FindHit> find(const QString& text, int fromPage,
                                 const std::optional<FindHit>& after = std::nullopt) const;

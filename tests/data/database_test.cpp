@@ -133,6 +133,16 @@ void expectTurkishText(Tdm& module)
         error = QString::fromUtf8(e.what());
     }
     EXPECT_EQ(error, QString());
+
+    // UPPER and LOWER in the database fold the dotted and the dotless i apart, as the
+    // program's turkishUpper and turkishLower do.
+    module.exec("DELETE FROM GRUPTANIM");
+    const QStringList words = {"ışık", "ibrahim", "IŞIK İZMİR", "çğöşüâ", "Kapı-1 Giriş"};
+    for (int i = 0; i < words.size(); ++i) module.exec("INSERT INTO GRUPTANIM (SIRA, GRUPAD) VALUES (?, ?)", {i + 1, words[i]});
+    for (int i = 0; i < words.size(); ++i) {
+        EXPECT_EQ(module.scalar("SELECT UPPER(GRUPAD) FROM GRUPTANIM WHERE SIRA = ?", {i + 1}).toString(), turkishUpper(words[i]));
+        EXPECT_EQ(module.scalar("SELECT LOWER(GRUPAD) FROM GRUPTANIM WHERE SIRA = ?", {i + 1}).toString(), turkishLower(words[i]));
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QSqlQuery>
+#include <QLineEdit>
+#include <QTableWidget>
 
 using testing_support::messages;
 using testing_support::TempDatabase;
@@ -130,20 +132,58 @@ TEST_F(TerminalPagesTest, ChooserWritesARowPerTerminalAndKapatChangesNothing)
 
     // A search by door name: only the shown terminals get rows, plus a ticked one it hides.
     pages.openChooser([](Tfrmcihazarama& c) {
-        c.setSearchText("kapi");
+        c.setSearchText("kap");
         EXPECT_EQ(c.shownCount(), 2);
         EXPECT_TRUE(c.transfer());
     });
     EXPECT_EQ(accessRows(1), QStringList({"1 False 08:00:00 22:30:00", "2 False 08:00:00 22:30:00"}));
     pages.openChooser([](Tfrmcihazarama& c) {
         c.setTicked(4, true);   // DEPO
-        c.setSearchText("kapi");
+        c.setSearchText("kap");
         c.selectAll();
         EXPECT_TRUE(c.transfer());
     });
     EXPECT_EQ(accessRows(1), QStringList({"1 True 08:00:00 22:30:00", "2 True 08:00:00 22:30:00",
                                           "5 True 08:00:00 22:30:00"}));
     EXPECT_TRUE(Registry::instance().journal.empty());
+}
+
+TEST_F(TerminalPagesTest, ChooserSearchIgnoresCaseTheTurkishWay)
+{
+    addTerminal(1, "ZKSOFTWARE", kFinger, QStringLiteral("GİRİŞ"), QStringLiteral("ANA KAPI"));
+    addTerminal(2, "ZKSOFTWARE", kFinger, QStringLiteral("KAPI-1"));
+    addTerminal(3, "SMACKBIO", kFinger, QStringLiteral("ışık"));
+    addTerminal(4, "ZKSOFTWARE", kCardReader, QStringLiteral("Çıkış"), QStringLiteral("kapı-2"));
+    addTerminal(5, "ZKSOFTWARE", kCardReader, QStringLiteral("DEPO"), QStringLiteral("İç Kapı"));
+    addCard(25, QStringLiteral("ALİ"), "KAYA", "12345");
+    Tfrmkart screen;
+    struct Case {
+        const char* typed;
+        QStringList shown;
+    } cases[] = {
+        {"giriş", {"GİRİŞ"}},
+        {"kapı", {"GİRİŞ", "KAPI-1", "Çıkış", "DEPO"}},
+        {"IŞIK", {"ışık"}},
+        {"ÇIKIŞ", {"Çıkış"}},
+        {"iç", {"DEPO"}},
+        {"ı", {"GİRİŞ", "KAPI-1", "ışık", "Çıkış", "DEPO"}},
+        {"i", {"GİRİŞ", "DEPO"}},
+        // The dotted i is no dotless I: "kapi" is not "KAPI", "giris" not "GİRİŞ".
+        {"kapi", {}},
+        {"giris", {}},
+        {"", {"GİRİŞ", "KAPI-1", "ışık", "Çıkış", "DEPO"}},
+    };
+    pagesOf(screen).openChooser([&](Tfrmcihazarama& c) {
+        EXPECT_EQ(c.windowTitle(), QStringLiteral("Cihaz Arama İşlemi"));
+        for (const Case& k : cases) {
+            c.searchField()->setText(QString::fromUtf8(k.typed));   // as typed into "  Cihaz Seç"
+            QStringList shown;
+            for (int r = 0; r < c.shownCount(); ++r) shown << c.shownName(r);
+            EXPECT_EQ(shown, k.shown) << k.typed;
+            EXPECT_EQ(c.grid()->rowCount(), int(k.shown.size())) << k.typed;
+        }
+        c.reject();
+    });
 }
 
 TEST_F(TerminalPagesTest, StoreWritesTheCardOnPermittedTerminalsOnly)

@@ -184,6 +184,24 @@ TEST_F(TfrmkartTest, SearchKeepsCardsWhoseFirstNameOrSurnameContainsTheText)
     EXPECT_EQ(screen.searchModel()->rowCount(), 3);
 }
 
+TEST_F(TfrmkartTest, SearchFindsNamesStoredInAnyCaseTheTurkishWay)
+{
+    addCard(1, 1, QStringLiteral("Işıl"), QStringLiteral("Çelik"));
+    addCard(2, 2, QStringLiteral("ibrahim"), QStringLiteral("Irmak"));
+    addCard(3, 3, QStringLiteral("İSMAİL"), QStringLiteral("TAN"));
+    Tfrmkart screen;
+    struct Case {
+        const char* typed;
+        QStringList found;
+    } cases[] = {
+        {"IŞIL", {"Işıl"}}, {"İBRAHİM", {"ibrahim"}}, {"IRMAK", {"ibrahim"}}, {"İS", {"İSMAİL"}}, {"IS", {}}, {"İRMAK", {}},
+    };
+    for (const Case& c : cases) {
+        screen.setSearchText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(column(screen.searchModel(), 2), c.found) << c.typed;
+    }
+}
+
 TEST_F(TfrmkartTest, DeleteRemovesTheCardAndItsPlanRowsOnly)
 {
     addCard(1, 1, "ALİ", "KAYA");

@@ -69,3 +69,37 @@ TEST_F(TfrmkartaramaTest, DoubleClickChoosesTheCardAndNothingElseDoes)
     EXPECT_EQ(d.chosenSira(), 3);
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }
+
+TEST_F(TfrmkartaramaTest, NamesStoredInAnyCaseAreFoundTheTurkishWay)
+{
+    const struct {
+        const char* first;
+        const char* last;
+    } cards[] = {{"Işıl", "Çelik"}, {"ibrahim", "Irmak"}, {"İsmail", "kaya"}};
+    for (const auto& c : cards)
+        dm->exec("INSERT INTO KART (SIRA, PARMAKIZINO, ADI, SOYADI, ISLEM) VALUES (?, ?, ?, ?, 'NORMAL')",
+                 {dm->nextRowNumber("KART", "SIRA"), 10 + dm->nextRowNumber("KART", "SIRA"), QString::fromUtf8(c.first),
+                  QString::fromUtf8(c.last)});
+    struct Case {
+        const char* typed;
+        QStringList found;
+    } cases[] = {
+        {"ışıl", {"Işıl"}},
+        {"çelik", {"Işıl"}},
+        {"İBRAHİM", {"ibrahim"}},
+        {"ırmak", {"ibrahim"}},
+        {"is", {"İsmail"}},     // İS: the dotted İ of İsmail, not the I of Işıl
+        {"ıs", {}},
+        {"KAYA", {"ALİ", "İsmail"}},
+        {"irmak", {}},          // İRMAK is not IRMAK
+    };
+    for (const Case& c : cases) {
+        Tfrmkartarama d;
+        d.setSearchText(QString::fromUtf8(c.typed));
+        QStringList found = firstNames(d);
+        found.sort();
+        QStringList expected = c.found;
+        expected.sort();
+        EXPECT_EQ(found, expected) << c.typed;
+    }
+}

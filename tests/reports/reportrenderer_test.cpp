@@ -188,6 +188,21 @@ TEST(ReportFind, FindsTextAndGoesOnAfterTheLastHit)
     EXPECT_EQ(late->page, r.pageCount() - 1);
 }
 
+TEST(ReportFind, IgnoresCaseTheTurkishWay)
+{
+    ReportLayout l;
+    l.columns = {{.heading = QStringLiteral("Cihaz"), .width = 60}};
+    ReportDocument doc(l);
+    for (const char* text : {"GİRİŞ KAPISI", "KAPI-1", "ışık odası"}) doc.addRow({QString::fromUtf8(text)});
+    ReportRenderer r(doc);
+    struct Case {
+        const char* typed;
+        bool found;
+    } cases[] = {{"giriş", true}, {"kapı", true}, {"IŞIK", true}, {"Giriş Kapısı", true},
+                 {"giris", false}, {"kapi-1", false}, {"ISIK", false}};
+    for (const Case& c : cases) EXPECT_EQ(r.find(QString::fromUtf8(c.typed), 0).has_value(), c.found) << c.typed;
+}
+
 TEST(ReportOutput, PageImagesAndPdfHaveEveryPage)
 {
     QTemporaryDir dir;
