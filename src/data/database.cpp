@@ -279,11 +279,18 @@ Schema parseSchema(const QString& sql)
     QString cur;
     static const QRegularExpression rowNumber(QStringLiteral("^--\\s*ROWNUMBER\\s+(\\w+)\\s+(\\w+)"),
                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression reference(
+        QStringLiteral("^--\\s*REFERENCE\\s+(\\w+)\\s+(\\w+)\\s+(\\w+)\\.(\\w+)(\\s+TEXT)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
     for (const QString& rawLine : sql.split(QLatin1Char('\n'))) {
         const QString line = rawLine.trimmed();
         if (line.startsWith(QLatin1String("--"))) {
             auto m = rowNumber.match(line);
             if (m.hasMatch()) schema.rowNumbers.push_back({m.captured(1).toUpper(), m.captured(2).toUpper()});
+            auto r = reference.match(line);
+            if (r.hasMatch())
+                schema.references.push_back({r.captured(1).toUpper(), r.captured(2).toUpper(), r.captured(3).toUpper(),
+                                             r.captured(4).toUpper(), !r.captured(5).isEmpty()});
             continue;
         }
         if (line.isEmpty()) continue;
@@ -296,6 +303,14 @@ Schema parseSchema(const QString& sql)
     }
     if (!cur.trimmed().isEmpty()) schema.statements << cur.trimmed();
     return schema;
+}
+
+std::vector<ColumnReference> Schema::referencesTo(const QString& targetTable, const QString& targetColumn) const
+{
+    std::vector<ColumnReference> out;
+    for (const ColumnReference& r : references)
+        if (r.targetTable == targetTable.toUpper() && r.targetColumn == targetColumn.toUpper()) out.push_back(r);
+    return out;
 }
 
 QString rowNumberSequenceName(const QString& table, const QString& column)
@@ -416,6 +431,7 @@ const Schema& programSchema()
             Schema s = parseSchema(text);
             all.statements += s.statements;
             all.rowNumbers.insert(all.rowNumbers.end(), s.rowNumbers.begin(), s.rowNumbers.end());
+            all.references.insert(all.references.end(), s.references.begin(), s.references.end());
         }
         return all;
     }();

@@ -45,11 +45,26 @@ struct RowNumberKey {
     QString column;
 };
 
-// The parsed schema: the statements and the row-number keys it declares with
-// "-- ROWNUMBER TABLE COLUMN".
+// A column that holds another table's key: declared beside the table with
+// "-- REFERENCE TABLE COLUMN TARGETTABLE.TARGETCOLUMN", and "TEXT" after it when the column
+// keeps the key as text. What moves a key (the card-key repair) moves every column declared
+// for it.
+struct ColumnReference {
+    QString table;
+    QString column;
+    QString targetTable;
+    QString targetColumn;
+    bool text = false;
+};
+
+// The parsed schema: the statements, the row-number keys it declares with
+// "-- ROWNUMBER TABLE COLUMN" and the references it declares with "-- REFERENCE".
 struct Schema {
     QStringList statements;
     std::vector<RowNumberKey> rowNumbers;
+    std::vector<ColumnReference> references;
+    // The declared columns that hold targetTable.targetColumn.
+    std::vector<ColumnReference> referencesTo(const QString& targetTable, const QString& targetColumn) const;
 };
 Schema parseSchema(const QString& sql);
 

@@ -1,5 +1,7 @@
 -- Personnel cards: one row per person (or student). SIRA is the row key that movements,
--- leave, advances, bonuses, salary rows, plans and weekly schedules point to.
+-- leave, advances, bonuses, salary rows, plans and weekly schedules point to; every column
+-- that holds it is declared "-- REFERENCE TABLE COLUMN KART.SIRA" beside its table, and the
+-- card-key repair moves exactly those.
 CREATE TABLE KART (
   SIRA INTEGER NOT NULL,
   PARMAKIZINO INTEGER,
@@ -158,3 +160,4 @@ CREATE TABLE MAASTABLOSU (
 CREATE INDEX MAASTABLOSU_KARTID ON MAASTABLOSU (KARTID, AY);
 CREATE UNIQUE INDEX MAASTABLOSU_MAASSIRA ON MAASTABLOSU (MAASSIRA);
 -- ROWNUMBER MAASTABLOSU MAASSIRA
+-- REFERENCE MAASTABLOSU KARTID KART.SIRA

@@ -11,6 +11,11 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <set>
+
 namespace maintenance {
 
 const QList<BackupFile>& backupFiles()
@@ -92,16 +97,9 @@ void runBackup(QWidget* parent)
     }
 }
 
-const QList<KeyReference>& cardKeyReferences()
+std::vector<database::ColumnReference> cardKeyReferences()
 {
-    static const QList<KeyReference> refs = {
-        {"PERSONELPUANTAJ", "KARTID"}, {"IZIN", "PERSONELSIRA"}, {"ISLEM", "PERSIRA"},
-        {"KESINTI", "PERSIRA"},        {"PRIM", "PERSIRA"},      {"AILE", "ORTAKNO", true},
-        {"MAASTABLOSU", "KARTID"},     {"MESAITANIM", "KARTID"}, {"ZBAGLANTI", "KARTID"},
-        {"ODEME", "KARTID"},           {"BORC", "KARTID"},       {"BANKAHAREKET", "KARTID"},
-        {"CEKSENET", "KARTID"},
-    };
-    return refs;
+    return database::programSchema().referencesTo(QStringLiteral("KART"), QStringLiteral("SIRA"));
 }
 
 namespace {
@@ -114,6 +112,41 @@ bool columnExists(const QString& table, const QString& column)
                .toInt() > 0;
 }
 
+// A card key kept as text ("1203"); nullopt for any other text.
+std::optional<qint64> keyOfText(const QString& text)
+{
+    bool ok = false;
+    const qint64 key = text.trimmed().toLongLong(&ok);
+    if (!ok || key < 1 || key > std::numeric_limits<qint32>::max()) return std::nullopt;
+    return key;
+}
+
+// The card keys one reference column holds: those from first to last (inclusive), and the
+// largest of all.
+struct HeldKeys {
+    std::set<qint64> inRange;
+    qint64 largest = 0;
+};
+
+HeldKeys heldKeys(const database::ColumnReference& r, qint64 first, qint64 last)
+{
+    HeldKeys held;
+    if (r.text) {
+        QSqlQuery q = dm->exec(QStringLiteral("SELECT DISTINCT TRIM(%1) FROM %2 WHERE %1 IS NOT NULL").arg(r.column, r.table));
+        while (q.next()) {
+            const auto key = keyOfText(q.value(0).toString());
+            if (!key) continue;
+            held.largest = std::max(held.largest, *key);
+            if (*key >= first && *key <= last) held.inRange.insert(*key);
+        }
+        return held;
+    }
+    held.largest = dm->scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(r.column, r.table)).toLongLong();
+    QSqlQuery q = dm->exec(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 BETWEEN ? AND ?").arg(r.column, r.table), {first, last});
+    while (q.next()) held.inRange.insert(q.value(0).toLongLong());
+    return held;
+}
+
 } // namespace
 
 int repairCardKeys()
@@ -123,68 +156,96 @@ int repairCardKeys()
 
     // The new key of every card, in table order (an unordered read, first to last).
     struct Card {
-        QVariant oldKey;
+        qint64 oldKey;
         qint64 newKey;
     };
     std::vector<Card> cards;
+    std::set<qint64> oldKeys;
     {
         QSqlQuery q = dm->exec(QStringLiteral("SELECT SIRA FROM KART"));
-        while (q.next()) cards.push_back({q.value(0), firstKey + qint64(cards.size())});
+        while (q.next()) {
+            cards.push_back({q.value(0).toLongLong(), firstKey + qint64(cards.size())});
+            oldKeys.insert(cards.back().oldKey);
+        }
     }
     if (cards.empty()) {
         scope.done();
         return 0;
     }
-
-    // Old-to-new pairs of the cards whose key changes.
-    dm->exec(QStringLiteral("DELETE FROM KARTANAHTAR"));
-    QSqlQuery pair = dm->prepare(QStringLiteral("INSERT INTO KARTANAHTAR (ESKI, YENI) VALUES (?, ?)"));
-    int changed = 0;
-    for (const Card& c : cards) {
-        if (c.oldKey.toLongLong() == c.newKey) continue;
-        ++changed;
-        pair.bindValue(0, c.oldKey.toLongLong());
-        pair.bindValue(1, c.newKey);
-        Tdm::execPrepared(pair);
-    }
     const qint64 lastKey = cards.back().newKey;
 
-    if (changed > 0) {
+    std::vector<database::ColumnReference> refs;
+    for (const database::ColumnReference& r : cardKeyReferences())
+        if (columnExists(r.table, r.column)) refs.push_back(r);
+
+    // Keys held by rows whose card is gone: those a live card is about to take must move.
+    std::set<qint64> orphans;
+    qint64 largestHeld = 0;
+    for (const database::ColumnReference& r : refs) {
+        const HeldKeys held = heldKeys(r, firstKey, lastKey);
+        largestHeld = std::max(largestHeld, held.largest);
+        for (qint64 key : held.inRange)
+            if (!oldKeys.contains(key)) orphans.insert(key);
+    }
+
+    // The card numbering passes the new keys and every key a row holds, so that neither a card
+    // made later nor the deleted cards' new numbers below meet rows they do not own.
+    const QString sequence = database::rowNumberSequenceName(QStringLiteral("KART"), QStringLiteral("SIRA"));
+    const qint64 current = dm->scalar(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(sequence)).toLongLong();
+    const qint64 passed = std::max({lastKey, largestHeld, *oldKeys.rbegin()});
+    if (current < passed) dm->scalar(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(sequence).arg(passed - current));
+
+    // Old-to-new pairs: the cards whose key changes, and each deleted card's key that a live
+    // card takes, to a number of its own.
+    dm->exec(QStringLiteral("DELETE FROM KARTANAHTAR"));
+    QSqlQuery pair = dm->prepare(QStringLiteral("INSERT INTO KARTANAHTAR (ESKI, YENI) VALUES (?, ?)"));
+    const auto addPair = [&pair](qint64 oldKey, qint64 newKey) {
+        pair.bindValue(0, oldKey);
+        pair.bindValue(1, newKey);
+        Tdm::execPrepared(pair);
+    };
+    int changed = 0;
+    for (const Card& c : cards) {
+        if (c.oldKey == c.newKey) continue;
+        ++changed;
+        addPair(c.oldKey, c.newKey);
+    }
+    qint64 largestNew = lastKey;
+    if (!orphans.empty()) {
+        qint64 key = dm->reserveRowNumbers(QStringLiteral("KART"), QStringLiteral("SIRA"), qint64(orphans.size()));
+        for (qint64 orphan : orphans) addPair(orphan, key++);
+        largestNew = key - 1;
+    }
+
+    if (changed > 0 || !orphans.empty()) {
         // Every reference is first moved to the negative of its new key and then turned
         // positive, so a moved reference never meets one that has yet to move.
-        for (const KeyReference& r : cardKeyReferences()) {
-            const QString table = QString::fromLatin1(r.table), column = QString::fromLatin1(r.column);
-            if (!columnExists(table, column)) continue;
+        for (const database::ColumnReference& r : refs) {
             if (r.text) {
                 dm->exec(QStringLiteral("UPDATE %1 A SET %2 = (SELECT '#' || K.YENI FROM KARTANAHTAR K "
                                         "WHERE CAST(K.ESKI AS VARCHAR(20)) = TRIM(A.%2)) "
                                         "WHERE TRIM(A.%2) IN (SELECT CAST(K.ESKI AS VARCHAR(20)) FROM KARTANAHTAR K)")
-                             .arg(table, column));
-                dm->exec(QStringLiteral("UPDATE %1 SET %2 = SUBSTRING(%2 FROM 2) WHERE %2 STARTING WITH '#'").arg(table, column));
+                             .arg(r.table, r.column));
+                dm->exec(QStringLiteral("UPDATE %1 SET %2 = SUBSTRING(%2 FROM 2) WHERE %2 STARTING WITH '#'").arg(r.table, r.column));
             } else {
                 dm->exec(QStringLiteral("UPDATE %1 A SET %2 = -(SELECT K.YENI FROM KARTANAHTAR K WHERE K.ESKI = A.%2) "
                                         "WHERE A.%2 IN (SELECT K.ESKI FROM KARTANAHTAR K)")
-                             .arg(table, column));
-                dm->exec(QStringLiteral("UPDATE %1 SET %2 = -%2 WHERE %2 <= ? AND %2 >= ?").arg(table, column),
-                         {-firstKey, -lastKey});
+                             .arg(r.table, r.column));
+                dm->exec(QStringLiteral("UPDATE %1 SET %2 = -%2 WHERE %2 <= ? AND %2 >= ?").arg(r.table, r.column),
+                         {-firstKey, -largestNew});
             }
         }
         // The cards themselves (their key is unique), the same way.
         QSqlQuery setKey = dm->prepare(QStringLiteral("UPDATE KART SET SIRA = ? WHERE SIRA = ?"));
         for (const Card& c : cards) {
-            if (c.oldKey.toLongLong() == c.newKey) continue;
+            if (c.oldKey == c.newKey) continue;
             setKey.bindValue(0, -c.newKey);
-            setKey.bindValue(1, c.oldKey.toLongLong());
+            setKey.bindValue(1, c.oldKey);
             Tdm::execPrepared(setKey);
         }
         dm->exec(QStringLiteral("UPDATE KART SET SIRA = -SIRA WHERE SIRA <= ? AND SIRA >= ?"), {-firstKey, -lastKey});
     }
     dm->exec(QStringLiteral("DELETE FROM KARTANAHTAR"));
-
-    // The next new card comes after the largest new key.
-    const QString sequence = database::rowNumberSequenceName(QStringLiteral("KART"), QStringLiteral("SIRA"));
-    const qint64 current = dm->scalar(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(sequence)).toLongLong();
-    if (current < lastKey) dm->scalar(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(sequence).arg(lastKey - current));
     scope.done();
     return changed;
 }

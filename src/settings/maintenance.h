@@ -2,6 +2,8 @@
 // The two maintenance commands of "Genel Tanımlar" that work on the database itself: the
 // backup of the database files ("Yedek Al") and the renumbering of the personnel cards' keys
 // with every reference that points at them ("İndex Düzeltme").
+#include "data/database.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,21 +45,21 @@ BackupResult backupDatabases(const QString& dataRoot, const QString& storedFolde
 // YEDEKYOLU), copies, and says what happened. Polling is paused by the menu around it.
 void runBackup(QWidget* parent);
 
-// The columns that hold a card's key (KART.SIRA) as a reference, as table and column; text
-// marks a column that keeps the key as text. Only those whose table and column exist are moved.
-struct KeyReference {
-    const char* table;
-    const char* column;
-    bool text = false;
-};
-const QList<KeyReference>& cardKeyReferences();
+// The columns that hold a card's key (KART.SIRA): those declared "-- REFERENCE … KART.SIRA"
+// beside their tables in the schema files. Only those whose table and column exist are moved.
+std::vector<database::ColumnReference> cardKeyReferences();
 
 // Renumbers the cards: card n in table order (n = 1, 2, …) gets the key n + 1201, and every
 // reference moves from the card's old key to its new one. The old-to-new pairs are worked out
 // first and applied once, so the references of two cards never meet, also where new keys
-// overlap old ones. Runs in one savepoint of the shared transaction (a failure undoes all and
-// throws DbError) and does not commit. The card key's sequence ends at least at the largest
-// new key. Returns the number of cards whose key changed.
+// overlap old ones.
+// Rows of a deleted card (movements, leave, advances, salary rows and the rest stay when a
+// card is deleted) keep their key unless a live card is to take it: then they move, together,
+// to a card number of their own that no card holds or will be given, so that no live card
+// inherits a former colleague's rows. Afterwards the card numbering stands past every key that
+// any row holds, so no new card inherits them either.
+// Runs in one savepoint of the shared transaction (a failure undoes all and throws DbError)
+// and does not commit. Returns the number of cards whose key changed.
 int repairCardKeys();
 
 // The command "İndex Düzeltme": asks the operator access code masked; a wrong or empty code

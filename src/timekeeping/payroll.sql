@@ -21,6 +21,7 @@ CREATE TABLE AYLIKYOKLAMA (
   MESAIDK VARCHAR(20),
   GECDK VARCHAR(20)
 );
+-- REFERENCE AYLIKYOKLAMA KARTID KART.SIRA
 
 -- Monthly overtime totals and pay: one row per person.
 CREATE TABLE AYLIKMESAI (
@@ -40,6 +41,7 @@ CREATE TABLE AYLIKMESAI (
   TOPLAMMAAS NUMERIC(18,4),
   TOPLAMMESAI NUMERIC(18,4)
 );
+-- REFERENCE AYLIKMESAI KARTID KART.SIRA
 
 -- Monthly timesheet, summary: one row per person.
 CREATE TABLE PERSONELMAASDURUM (
@@ -58,6 +60,7 @@ CREATE TABLE PERSONELMAASDURUM (
   MESAIMAAS NUMERIC(18,4),
   TOPLAMGUN INTEGER
 );
+-- REFERENCE PERSONELMAASDURUM KARTID KART.SIRA
 
 -- Monthly timesheet, detail: one row per person and scheduled day.
 CREATE TABLE PUANTAJDETAY (
@@ -80,6 +83,7 @@ CREATE TABLE PUANTAJDETAY (
   VARDIYA VARCHAR(100),
   MESAITOLERANS TIME
 );
+-- REFERENCE PUANTAJDETAY KARTID KART.SIRA
 
 -- Salary statements: one row per person (per person and day in the detailed statement).
 -- "AS" (the advance hours) is a reserved word and stays quoted wherever it is named.

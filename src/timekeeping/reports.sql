@@ -49,6 +49,7 @@ CREATE TABLE PERSONELRAPORLARI (
   ISLEM VARCHAR(30)
 );
 CREATE INDEX PERSONELRAPORLARI_SIRA ON PERSONELRAPORLARI (SIRA);
+-- REFERENCE PERSONELRAPORLARI PERSIRA KART.SIRA
 
 -- Scratch month chart of the monthly report: one row per person with a mark per day.
 CREATE TABLE AYLIKCIZELGE (
@@ -68,6 +69,7 @@ CREATE TABLE AYLIKCIZELGE (
   IZINLI INTEGER
 );
 CREATE INDEX AYLIKCIZELGE_PERSIRA ON AYLIKCIZELGE (PERSIRA);
+-- REFERENCE AYLIKCIZELGE PERSIRA KART.SIRA
 
 -- The reports read the movements of one day (and the next morning) for every person at once.
 CREATE INDEX ISLEM_TARIH_GUN ON ISLEM (TARIH);
@@ -110,6 +112,7 @@ CREATE TABLE SAATRAPORLARI (
   CACIKLAMA VARCHAR(100),
   DACIKLAMA VARCHAR(100)
 );
+-- REFERENCE SAATRAPORLARI PERSIRA KART.SIRA
 
 -- Scratch table of the monthly per-person detail: one row per person and day of the range,
 -- emptied and refilled by every run.
@@ -140,6 +143,7 @@ CREATE TABLE GUNLUKYOKLAMA (
   PARMAKIZINO VARCHAR(200),
   FAZLA INTEGER
 );
+-- REFERENCE GUNLUKYOKLAMA KARTID KART.SIRA
 
 -- The movement query lists the movements of a date range in one department, in date order.
 CREATE INDEX ISLEM_DEPARTMAN_TARIH ON ISLEM (DEPARTMAN, TARIH);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <map>
@@ -128,6 +129,146 @@ TEST_F(KeyRepairTest, TheCommandAsksTheCodeAndAWrongOrEmptyCodeChangesNothingSil
         // The prompt is the only box: success says nothing either.
         EXPECT_EQ(messages().texts.size(), 1) << c.answer.toStdString();
     }
+}
+
+// The columns of the database that by their name hold a card's key, as (table, column); the
+// declared references say which of them point elsewhere.
+std::vector<std::pair<QString, QString>> cardNamedColumns()
+{
+    QSet<QString> declaredNames;
+    for (const auto& r : maintenance::cardKeyReferences()) declaredNames.insert(r.column);
+    std::vector<std::pair<QString, QString>> out;
+    QSqlQuery q = dm->exec(QStringLiteral(
+        "SELECT TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F "
+        "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = F.RDB$RELATION_NAME "
+        "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL ORDER BY 1, 2"));
+    while (q.next()) {
+        const QString table = q.value(0).toString(), column = q.value(1).toString();
+        if (table == QStringLiteral("KART")) continue;
+        if (column.contains(QStringLiteral("KARTID")) || column.contains(QStringLiteral("PERSIRA")) ||
+            column.contains(QStringLiteral("PERSONELSIRA")) || declaredNames.contains(column))
+            out.emplace_back(table, column);
+    }
+    return out;
+}
+
+const database::ColumnReference* declaredReference(const QString& table, const QString& column)
+{
+    for (const auto& r : database::programSchema().references)
+        if (r.table == table && r.column == column) return &r;
+    return nullptr;
+}
+
+TEST_F(KeyRepairTest, EveryColumnNamedForACardKeyIsDeclaredBesideItsTable)
+{
+    const auto columns = cardNamedColumns();
+    ASSERT_GT(columns.size(), 20u);
+    for (const auto& [table, column] : columns)
+        EXPECT_NE(declaredReference(table, column), nullptr)
+            << (table + QLatin1Char('.') + column).toStdString()
+            << " holds a key: declare it with \"-- REFERENCE " << table.toStdString() << ' ' << column.toStdString()
+            << " KART.SIRA\" (or the table it points to) beside its table";
+    // And every declared reference names a column there is.
+    for (const auto& r : database::programSchema().references)
+        EXPECT_EQ(dm->scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                            "AND RDB$FIELD_NAME = ?"),
+                             {r.table, r.column})
+                      .toInt(),
+                  1)
+            << (r.table + QLatin1Char('.') + r.column).toStdString();
+}
+
+TEST_F(KeyRepairTest, EveryCardKeyColumnFollowsItsCardThroughTheCommandAndOtherKeysStay)
+{
+    Config::instance().setOperatorCode(QStringLiteral("4321"));
+    // Card 5 becomes 1202 and card 1202 becomes 1203: one row of card 5 and two of card 1202
+    // in every column, so that a column left behind or moved onto the wrong card shows.
+    addCard(5);
+    addCard(1202);
+    int counter = 0;
+    const auto addRow = [&](const QString& table, const QString& column, qint64 key) {
+        QStringList names{column};
+        QVariantList values{QString::number(key)};
+        // Columns that must be filled get a value of their own.
+        QSqlQuery q = dm->exec(QStringLiteral("SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F "
+                                              "JOIN RDB$FIELDS D ON D.RDB$FIELD_NAME = F.RDB$FIELD_SOURCE "
+                                              "WHERE F.RDB$RELATION_NAME = ? AND (F.RDB$NULL_FLAG = 1 OR D.RDB$NULL_FLAG = 1)"),
+                               {table});
+        while (q.next())
+            if (q.value(0).toString() != column) {
+                names << q.value(0).toString();
+                values << ++counter;
+            }
+        QStringList marks;
+        for (int i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+        dm->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                 values);
+    };
+    const auto columns = cardNamedColumns();
+    for (const auto& [table, column] : columns) {
+        addRow(table, column, 5);
+        addRow(table, column, 1202);
+        addRow(table, column, 1202);
+    }
+    messages().clear();
+    messages().textAnswers << QStringLiteral("4321");
+    maintenance::runKeyRepair(nullptr);
+    ASSERT_EQ(cardKeys(), (QList<qint64>{1202, 1203}));
+    for (const auto& [table, column] : columns) {
+        SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
+        const auto* r = declaredReference(table, column);
+        const bool card = !r || (r->targetTable == QStringLiteral("KART") && r->targetColumn == QStringLiteral("SIRA"));
+        // A card's key follows the card; a key of another table (a pattern, a shift) stays.
+        EXPECT_EQ(keysOf(table, column), card ? (std::map<qint64, int>{{1202, 1}, {1203, 2}}) : (std::map<qint64, int>{{5, 1}, {1202, 2}}));
+    }
+}
+
+TEST_F(KeyRepairTest, ADeletedCardsRowsNeverLandOnALiveCard)
+{
+    Config::instance().setOperatorCode(QStringLiteral("4321"));
+    // Cards 5, 9 and 12 become 1202, 1203 and 1204. Cards 1203, 40 and 5000 were deleted and
+    // their rows stayed: movements, an advance, a salary row, a family member.
+    for (qint64 k : {5, 9, 12}) addCard(k);
+    addMovement(9);
+    const auto deletedCardRows = [&](qint64 key) {
+        addMovement(key);
+        addMovement(key);
+        dm->exec(QStringLiteral("INSERT INTO KESINTI (SIRA, PERSIRA, TUTAR) VALUES (?, ?, 250)"),
+                 {dm->nextRowNumber(QStringLiteral("KESINTI"), QStringLiteral("SIRA")), key});
+        dm->exec(QStringLiteral("INSERT INTO MAASTABLOSU (MAASSIRA, KARTID) VALUES (?, ?)"),
+                 {dm->nextRowNumber(QStringLiteral("MAASTABLOSU"), QStringLiteral("MAASSIRA")), key});
+        dm->exec(QStringLiteral("INSERT INTO AILE (SIRA, ORTAKNO) VALUES (?, ?)"),
+                 {dm->nextRowNumber(QStringLiteral("AILE"), QStringLiteral("SIRA")), QString::number(key)});
+    };
+    for (qint64 k : {1203, 40, 5000}) deletedCardRows(k);
+
+    messages().clear();
+    messages().textAnswers << QStringLiteral("4321");
+    maintenance::runKeyRepair(nullptr);
+    ASSERT_EQ(cardKeys(), (QList<qint64>{1202, 1203, 1204}));
+
+    // Card 9, now 1203, has its own movement and nothing of the former 1203.
+    EXPECT_EQ(keysOf(QStringLiteral("ISLEM"), QStringLiteral("PERSIRA"))[1203], 1);
+    for (const auto& [table, column] : {std::pair{QStringLiteral("KESINTI"), QStringLiteral("PERSIRA")},
+                                        std::pair{QStringLiteral("MAASTABLOSU"), QStringLiteral("KARTID")},
+                                        std::pair{QStringLiteral("AILE"), QStringLiteral("ORTAKNO")}}) {
+        SCOPED_TRACE(table.toStdString());
+        const auto keys = keysOf(table, column);
+        EXPECT_EQ(keys.count(1203), 0u);
+        // The rows of a deleted card outside the new keys stay where they were.
+        EXPECT_EQ(keys.count(40), 1u);
+        EXPECT_EQ(keys.count(5000), 1u);
+    }
+    // The former 1203's rows are kept, together, under one key that is no card's.
+    const qint64 moved = dm->scalar(QStringLiteral("SELECT MAX(PERSIRA) FROM ISLEM")).toLongLong();
+    EXPECT_GT(moved, 5000);
+    EXPECT_EQ(keysOf(QStringLiteral("ISLEM"), QStringLiteral("PERSIRA"))[moved], 2);
+    EXPECT_EQ(keysOf(QStringLiteral("KESINTI"), QStringLiteral("PERSIRA"))[moved], 1);
+    EXPECT_EQ(keysOf(QStringLiteral("MAASTABLOSU"), QStringLiteral("KARTID"))[moved], 1);
+    EXPECT_EQ(keysOf(QStringLiteral("AILE"), QStringLiteral("ORTAKNO"))[moved], 1);
+    EXPECT_FALSE(cardKeys().contains(moved));
+    // Neither does a card made afterwards take a key that rows hold.
+    EXPECT_GT(dm->nextRowNumber(QStringLiteral("KART"), QStringLiteral("SIRA")), moved);
 }
 
 class BackupTest : public testing_support::TempDatabase {
