@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QTime>
 
+#include <algorithm>
+
 
 const QStringList& MovementListModel::columns()
 {
@@ -63,6 +65,7 @@ void MovementListModel::reopen()
     beginResetModel();
     atEnd_ = int(page.size()) < PageSize;
     rows_ = std::move(page);
+    kept_ = PageSize;
     endResetModel();
 }
 
@@ -71,6 +74,7 @@ void MovementListModel::clear()
     beginResetModel();
     rows_.clear();
     atEnd_ = true;
+    kept_ = PageSize;
     endResetModel();
 }
 
@@ -90,7 +94,17 @@ int MovementListModel::refreshNew()
     beginInsertRows({}, 0, n - 1);
     rows_.insert(rows_.begin(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
     endInsertRows();
+    trimToKept();
     return n;
+}
+
+void MovementListModel::trimToKept()
+{
+    if (int(rows_.size()) <= kept_) return;
+    beginRemoveRows({}, kept_, int(rows_.size()) - 1);
+    rows_.erase(rows_.begin() + kept_, rows_.end());
+    endRemoveRows();
+    atEnd_ = false;
 }
 
 void MovementListModel::refreshShown()
@@ -109,6 +123,7 @@ void MovementListModel::refreshShown()
     beginResetModel();
     rows_ = std::move(again);
     endResetModel();
+    trimToKept();
 }
 
 void MovementListModel::removeKey(qint64 key)
@@ -227,6 +242,7 @@ void MovementListModel::fetchMore(const QModelIndex& parent)
     }
     atEnd_ = int(page.size()) < PageSize;
     if (page.empty()) return;
+    kept_ = std::max(kept_, int(rows_.size() + page.size()));
     const int first = int(rows_.size());
     beginInsertRows({}, first, first + int(page.size()) - 1);
     rows_.insert(rows_.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));

@@ -11,7 +11,9 @@
 // The live movement list: the movements of ISLEM, newest first, read in pages by key
 // (descending SIRAKOD). Opening reads one page; scrolling fetches the next page below the
 // oldest row shown; a refresh reads only the rows whose key is above the newest row shown.
-// Every page is read to its end at once, so no open cursor is cut short by a commit.
+// Every page is read to its end at once, so no open cursor is cut short by a commit. The list
+// keeps as many rows as it was opened and scrolled to: new rows push the oldest out at the
+// bottom (scrolling reads them again), so a list that polling feeds for months does not grow.
 class MovementListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -58,7 +60,11 @@ private:
     };
     static const QStringList& selectColumns();
     std::vector<Row> read(const QString& where, const QVariantList& params, int limit);
+    // Drops the rows below the ones the list keeps.
+    void trimToKept();
     std::vector<Row> rows_;
+    // Rows the list keeps: a page when opened, and a page more for each page scrolled to.
+    int kept_ = PageSize;
     bool atEnd_ = true;
     int queries_ = 0;
     QIcon entryIcon_, exitIcon_, lateIcon_;

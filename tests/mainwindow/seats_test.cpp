@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -311,11 +312,13 @@ TEST_F(SeatsTest, SoakEightTerminalsWithDropsAndSlowAnswersLosesNothingAndKeepsM
     dm->commit();
     const QString s = seatConfig(QStringLiteral("S"), {{QStringLiteral("database/file"), path}});
     SeatProcess seat;
-    ASSERT_TRUE(seat.start(s, {"--role", "server"})) << qPrintable(seat.output());
+    // Warm: after the first fifth of the run, at least 5 s and at most two minutes in.
+    const int warmAt = std::clamp(seconds / 5, 5, 120);
+    ASSERT_TRUE(seat.start(s, {"--role", "server", "--warm-at", QString::number(warmAt)})) << qPrintable(seat.output());
 
     QElapsedTimer clock;
     clock.start();
-    int fed = 0, drops = 0, slows = 0;
+    int fed = 0, drops = 0, slows = 0, fedWarm = 0;
     for (int second = 0; second < seconds; ++second) {
         for (int i = 0; i < kTerminals; ++i) {
             const int person = (second + i * 19) % kPeople + 1;
@@ -334,6 +337,7 @@ TEST_F(SeatsTest, SoakEightTerminalsWithDropsAndSlowAnswersLosesNothingAndKeepsM
         if (second % 6 == 5) ASSERT_TRUE(emulators[(second + 0) % kTerminals]->command(QStringLiteral("slow 0")));
         const qint64 next = qint64(second + 1) * 1000;
         while (clock.elapsed() < next) QThread::msleep(20);
+        if (second + 1 == warmAt) fedWarm = fed;
     }
     for (auto& e : emulators) ASSERT_TRUE(e->command(QStringLiteral("slow 0")));
     while (count("SELECT COUNT(*) FROM ISLEM") < fed && clock.elapsed() < (seconds + 60) * 1000LL) QThread::msleep(300);
@@ -352,13 +356,19 @@ TEST_F(SeatsTest, SoakEightTerminalsWithDropsAndSlowAnswersLosesNothingAndKeepsM
         const auto m = re.match(seat.output());
         if (m.hasMatch()) warmStart = m.captured(1).toLongLong();
     }
-    // Bounds: the resident memory grows by less than 64 MB after the first five seconds, and
-    // no more than ten seconds pass between two polling ticks.
-    if (warmStart > 0) EXPECT_LT(peak - warmStart, 64 * 1024) << qPrintable(seat.output());
+    // Bounds: once warm, the resident memory grows by a small fixed amount however long the run
+    // and however many passes it takes in (not by a figure per pass), and no more than ten
+    // seconds pass between two polling ticks.
+    EXPECT_GT(warmStart, 0) << qPrintable(seat.output());
+    if (warmStart > 0) EXPECT_LT(peak - warmStart, 4 * 1024) << qPrintable(seat.output());
     EXPECT_LT(gap, 10000) << qPrintable(seat.output());
-    std::printf("soak: %d terminals, %d s, %d passes, %lld movements, %d link drops, %d slow phases; memory %lld kB after "
-                "5 s, %lld kB at the end, peak %lld kB; longest gap between polling ticks %lld ms\n",
-                kTerminals, seconds, fed, count("SELECT COUNT(*) FROM ISLEM"), drops, slows, warmStart, warm, peak, gap);
+    std::printf("soak: %d terminals, %d s, %d passes, %lld movements, %d link drops, %d slow phases; memory %lld kB at "
+                "%d s (%d passes), %lld kB at the end, peak %lld kB (%+lld kB since warm); longest gap between polling "
+                "ticks %lld ms\n",
+                kTerminals, seconds, fed, count("SELECT COUNT(*) FROM ISLEM"), drops, slows, warmStart, warmAt, fedWarm, warm,
+                peak, peak - warmStart, gap);
+    for (const QString& line : seat.output().split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("memory at"))) std::printf("%s\n", qPrintable(line));
 }
 
 } // namespace

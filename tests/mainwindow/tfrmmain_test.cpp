@@ -170,6 +170,42 @@ TEST_F(MainWindowTest, ListReadsPagesByKeyAndRefreshesOnlyNewRows)
     EXPECT_EQ(m->keyAt(0), 400);
 }
 
+TEST_F(MainWindowTest, ListFedByPollingKeepsItsLengthAndScrollingBringsTheOlderRowsBack)
+{
+    auto add = [](int from, int to) {
+        // Statements are prepared again after a commit.
+        QSqlQuery q = dm->prepare(QStringLiteral("INSERT INTO ISLEM (SIRAKOD, PERADSOYAD) VALUES (?, 'X')"));
+        for (int k = from; k <= to; ++k) {
+            q.bindValue(0, k);
+            Tdm::execPrepared(q);
+        }
+    };
+    add(1, 150);
+    dm->commit();
+    auto w = openWindow();
+    MovementListModel* m = w->movements();
+    ASSERT_EQ(m->rowCount(), MovementListModel::PageSize);
+    // Passes arriving a few at a time, as the polling ticks write them: the list shows the
+    // newest and keeps its length, so months of polling do not make it grow.
+    for (int k = 151; k < 450; k += 3) {
+        add(k, k + 2);
+        w->refreshMovements();
+        ASSERT_EQ(m->rowCount(), MovementListModel::PageSize) << k;
+    }
+    EXPECT_EQ(m->keyAt(0), 450);
+    EXPECT_EQ(m->keyAt(MovementListModel::PageSize - 1), 351);
+    // The rows pushed out at the bottom come back when the list is scrolled to them, and a
+    // list scrolled to two pages keeps two pages.
+    ASSERT_TRUE(m->canFetchMore({}));
+    m->fetchMore({});
+    EXPECT_EQ(m->rowCount(), 2 * MovementListModel::PageSize);
+    EXPECT_EQ(m->keyAt(2 * MovementListModel::PageSize - 1), 251);
+    add(451, 460);
+    w->refreshMovements();
+    EXPECT_EQ(m->rowCount(), 2 * MovementListModel::PageSize);
+    EXPECT_EQ(m->keyAt(0), 460);
+}
+
 TEST_F(MainWindowTest, DeleteRowRemovesTheNewestAtOnceWithoutQuestionOrCommit)
 {
     for (qint64 k : {1, 2, 3}) addMovement(k, 1);

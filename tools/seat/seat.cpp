@@ -124,7 +124,9 @@ int main(int argc, char** argv)
     const QCommandLineOption enrolBase("enrol-base", "Client: enrol number of its first new card.", "N", "5000");
     const QCommandLineOption serverAddress("server-address", "Client: store this server address in the local settings row first, as \"Ana Makina Bağlantısı\" does.", "ADDRESS");
     const QCommandLineOption reports("reports", "Client: run only the daily report, this many times, then end.", "N", "0");
-    for (const auto& o : {role, seconds, untilIdle, killAt, waitAt, commitEvery, workEvery, enrolBase, serverAddress, reports}) p.addOption(o);
+    const QCommandLineOption warmAt("warm-at", "Print the memory as \"warm memory\" after this many seconds (and every minute as \"memory at\").", "S", "5");
+    for (const auto& o : {role, seconds, untilIdle, killAt, waitAt, commitEvery, workEvery, enrolBase, serverAddress, reports, warmAt})
+        p.addOption(o);
     p.process(app);
     const QString who = p.value(role);
     if (who != QLatin1String("server") && who != QLatin1String("client")) {
@@ -251,7 +253,15 @@ int main(int argc, char** argv)
             }
         });
         watch.start();
-        QTimer::singleShot(5000, &w, [&] { say(who, QStringLiteral("warm memory %1 kB").arg(residentKb())); });
+        QTimer::singleShot(std::max(1, p.value(warmAt).toInt()) * 1000, &w,
+                           [&] { say(who, QStringLiteral("warm memory %1 kB").arg(residentKb())); });
+        // The memory once a minute, for the soak's record of how it grows.
+        QTimer minute;
+        minute.setInterval(60000);
+        QObject::connect(&minute, &QTimer::timeout, [&] {
+            say(who, QStringLiteral("memory at %1 s %2 kB").arg(clock.elapsed() / 1000).arg(residentKb()));
+        });
+        minute.start();
         const int reportRuns = p.value(reports).toInt();
         if (who == QLatin1String("client")) {
             worker.setInterval(p.value(workEvery).toInt());
