@@ -26,14 +26,56 @@ QString timeText(const QTime& t)
     return t.toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString journalLine(int machineNo, const QString& enrolNo, int inOutMode, const QDate& date, const QTime& time,
+PassMoment PassMoment::of(const QDate& date, const QTime& time)
+{
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+QDate PassMoment::date() const
+{
+    return QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
+}
+
+QTime PassMoment::time() const
+{
+    return QTime::isValid(hour, minute, second) ? QTime(hour, minute, second) : QTime();
+}
+
+QString dateText(const PassMoment& m)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(m.day, 2, 10, QLatin1Char('0'))
+        .arg(m.month, 2, 10, QLatin1Char('0'))
+        .arg(m.year, 4, 10, QLatin1Char('0'));
+}
+
+QString timeText(const PassMoment& m)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(m.hour, 2, 10, QLatin1Char('0'))
+        .arg(m.minute, 2, 10, QLatin1Char('0'))
+        .arg(m.second, 2, 10, QLatin1Char('0'));
+}
+
+bool plausibleMoment(const PassMoment& m, const QDate& today)
+{
+    return m.date().isValid() && m.time().isValid() && m.year > 2000 && m.year <= today.year() + 1;
+}
+
+QString journalLine(int machineNo, const QString& enrolNo, int inOutMode, const PassMoment& moment,
                     const QString& personName)
 {
     return QStringLiteral("%1,%2,%3,%4,%5,%6")
         .arg(machineNo)
         .arg(enrolNo)
         .arg(inOutMode)
-        .arg(dateText(date), timeText(time), personName.isEmpty() ? QStringLiteral(" ") : personName);
+        .arg(dateText(moment), timeText(moment), personName.isEmpty() ? QStringLiteral(" ") : personName);
+}
+
+QString journalLine(int machineNo, const QString& enrolNo, int inOutMode, const QDate& date, const QTime& time,
+                    const QString& personName)
+{
+    return journalLine(machineNo, enrolNo, inOutMode, PassMoment::of(date, time), personName);
 }
 
 Direction classifyDirection(const QString& durumu, bool asciiToggle)

@@ -50,13 +50,34 @@ constexpr int kEntryCode = 1587;
 
 enum class Kind { None, Entry, Exit };
 
+// The moment of a pass part by part, as the terminal reports it. The parts need not make a real
+// moment: a garbage record says 31 February, or 2099.
+struct PassMoment {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    static PassMoment of(const QDate& date, const QTime& time);
+    // Invalid when the parts make no real date or time.
+    QDate date() const;
+    QTime time() const;
+    bool operator==(const PassMoment&) const = default;
+};
+
 // "dd.mm.yyyy" and "hh:nn:ss".
 QString dateText(const QDate& d);
 QString timeText(const QTime& t);
+// The same texts of the parts as they came, whether or not they make a real moment.
+QString dateText(const PassMoment& m);
+QString timeText(const PassMoment& m);
+
+// True when the parts make a real moment that a pass can have: after the year 2000 (a terminal
+// that lost its clock, and the empty time of a garbage record, read 2000) and not after the
+// year after today's.
+bool plausibleMoment(const PassMoment& m, const QDate& today);
 
 // A line of the raw pass journal (without its line end): machine number, enrol number as the
 // terminal gave it, in/out mode, date text, time text, person's name (" " when none matched).
 QString journalLine(int machineNo, const QString& enrolNo, int inOutMode, const QDate& date, const QTime& time,
+                    const QString& personName);
+QString journalLine(int machineNo, const QString& enrolNo, int inOutMode, const PassMoment& moment,
                     const QString& personName);
 
 // The terminal's direction (BAGLANTI.DURUMU) as a rule sees it.

@@ -208,44 +208,44 @@ void PassWriter::decide(const TerminalRow& terminal, const PassVariants& v, cons
     Kind kind = Kind::None;
     switch (classifyDirection(terminal.durumu, v.asciiToggle)) {
     case Direction::Entry:
-        fillEntry(m, r.date, r.time);
+        fillEntry(m, r.date(), r.time());
         switch (v.late) {
         case PassVariants::Late::GraceMark:
-            if (isGraceLate(c.giris, grace_, r.time)) m.gec = kLateMark;
+            if (isGraceLate(c.giris, grace_, r.time())) m.gec = kLateMark;
             break;
         case PassVariants::Late::Duration:
-            m.gec = lateDuration(c.giris, r.time);
+            m.gec = lateDuration(c.giris, r.time());
             break;
         case PassVariants::Late::GraceAmount:
-            m.gec = lateAmount(c.giris, grace_, r.time);
+            m.gec = lateAmount(c.giris, grace_, r.time());
             break;
         }
         return;
     case Direction::Exit:
-        fillExit(m, r.date, r.time);
-        if (v.earlyLeaving) m.erken = earlyLeaving(c.cikis, r.time);
+        fillExit(m, r.date(), r.time());
+        if (v.earlyLeaving) m.erken = earlyLeaving(c.cikis, r.time());
         return;
     case Direction::Toggle: {
         ToggleFacts f;
-        f.recordTime = r.time;
-        const std::optional<QTime> turn = dayTurn(c.sira, r.date);
+        f.recordTime = r.time();
+        const std::optional<QTime> turn = dayTurn(c.sira, r.date());
         if (v.toggleByYesterdayOnly) {
             f.firstOfDayCheck = false;
         } else if (!v.dayTurnStartsTheDay) {
             f.dayTurn = turn.value_or(QTime(0, 0));
-            f.lastToday = lastToday(c.sira, r.date, QTime(4, 0));
+            f.lastToday = lastToday(c.sira, r.date(), QTime(4, 0));
         } else if (turn) {
             f.dayTurn = *turn;
-            f.lastToday = lastToday(c.sira, r.date, *turn);
+            f.lastToday = lastToday(c.sira, r.date(), *turn);
         } else if (v.noDayTurnGoesByYesterday) {
             f.firstOfDayCheck = false;
         }
         // The last movement since yesterday is read only when the first-of-day entry does not decide.
         if (!(f.firstOfDayCheck && !f.lastToday && f.recordTime > f.dayTurn))
-            f.lastSinceYesterday = lastSinceYesterday(c.sira, r.date);
+            f.lastSinceYesterday = lastSinceYesterday(c.sira, r.date());
         kind = toggleKind(f);
-        fillEntry(m, r.date, r.time);
-        if (kind == Kind::Exit) fillExit(m, r.date, r.time, v.keepEntryOnToggledExit);
+        fillEntry(m, r.date(), r.time());
+        if (kind == Kind::Exit) fillExit(m, r.date(), r.time(), v.keepEntryOnToggledExit);
         return;
     }
     case Direction::Empty:
@@ -255,16 +255,16 @@ void PassWriter::decide(const TerminalRow& terminal, const PassVariants& v, cons
         }
         [[fallthrough]];
     case Direction::Other:
-        if (v.fallback) kind = fallbackKind(lastSinceYesterday(c.sira, r.date));
+        if (v.fallback) kind = fallbackKind(lastSinceYesterday(c.sira, r.date()));
         break;
     }
     if (kind == Kind::Exit) {
-        fillExit(m, r.date, r.time);
+        fillExit(m, r.date(), r.time());
     } else {
         // A direction the rules do not cover (or a fallback with no earlier movement) is taken as
         // an entry, as the toggle rule does for a first pass.
         if (kind == Kind::None) guessed_ = true;
-        fillEntry(m, r.date, r.time);
+        fillEntry(m, r.date(), r.time());
     }
 }
 
@@ -321,10 +321,18 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
     lastError_.clear();
     guessed_ = false;
     bool numeric = false;
-    const int enrol = r.enrolNo.trimmed().toInt(&numeric);
+    const QString enrolText = r.enrolNo.trimmed();
+    const int enrol = enrolText.toInt(&numeric);
+    // A record that carries no user is nobody's pass: it is journalled and goes no further,
+    // and the moment of a record that could not have been taken (a day that does not exist, a
+    // clock far ahead or at the empty time of 2000) makes no movement either.
+    const bool noUser = enrolText.isEmpty() || (numeric && enrol <= 0);
+    const bool plausible = plausibleMoment(r.moment, QDate::currentDate());
     const Card* c = nullptr;
     QString failure;
-    if (!numeric) {
+    if (noUser) {
+        failure = QStringLiteral("kayıt numarası boş");
+    } else if (!numeric) {
         failure = QStringLiteral("'%1' geçerli bir kayıt numarası değil").arg(r.enrolNo);
     } else {
         try {
@@ -340,9 +348,9 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
     }
     // A record whose movement is stored already was taken in before (the terminal handed its log
     // over again): it is neither journalled nor written a second time.
-    if (c && failure.isEmpty() && r.date.isValid() && r.time.isValid()) {
+    if (c && failure.isEmpty() && plausible) {
         try {
-            const int already = stored(c->sira, terminal.cihazAdi, r.date, r.time);
+            const int already = stored(c->sira, terminal.cihazAdi, r.date(), r.time());
             if (v.countsPassesOfAMinute ? already >= occurrence : already > 0) return PassOutcome::Duplicate;
         } catch (const DbConnectionLost&) {
             throw;
@@ -351,14 +359,14 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
         }
     }
     // Every record taken in is journalled, whether or not a person matches it.
-    if (!journal_.AppendPassJournal(journalLine(r.machineNo, r.enrolNo, r.inOutMode, r.date, r.time,
+    if (!journal_.AppendPassJournal(journalLine(r.machineNo, r.enrolNo, r.inOutMode, r.moment,
                                                 c ? c->name : QStringLiteral(" ")))) {
         lastError_ = journal_.errorText();
         return PassOutcome::NotJournalled;
     }
     downloadsteps::reached("journal");
-    if (failure.isEmpty() && (!r.date.isValid() || !r.time.isValid()))
-        failure = QStringLiteral("geçersiz tarih veya saat (%1 %2)").arg(passrules::dateText(r.date), passrules::timeText(r.time));
+    if (failure.isEmpty() && !plausible)
+        failure = QStringLiteral("geçersiz tarih veya saat (%1 %2)").arg(dateText(r.moment), timeText(r.moment));
     if (!failure.isEmpty()) {
         lastError_ = failure;
         return PassOutcome::Failed;
@@ -366,7 +374,7 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
     if (!c) return PassOutcome::NoCard;
     try {
         prepare();
-        if (v.repeatedPassCheck && repeated(enrol, r.date, r.time)) return PassOutcome::Repeated;
+        if (v.repeatedPassCheck && repeated(enrol, r.date(), r.time())) return PassOutcome::Repeated;
         Movement m;
         m.perSira = c->sira;
         m.personelNo = c->personelNo;
@@ -378,7 +386,7 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
         m.bolumu = c->bolum;
         m.cihaz = terminal.cihazAdi;
         m.servis = c->servis;
-        m.persicil = shiftName(c->sira, r.date);
+        m.persicil = shiftName(c->sira, r.date());
         m.perAdSoyad = c->name;
         m.slot = terminal.sira;
         decide(terminal, v, r, *c, m);

@@ -15,12 +15,13 @@
 
 // One pass record as a download hands it over.
 struct PassRecord {
-    QString enrolNo;        // as the terminal gave it
+    QString enrolNo;        // as the terminal gave it; empty when the record carries none
     int machineNo = 0;      // journalled machine number
     int inOutMode = 0;      // journalled mode
-    QDate date;
-    QTime time;
+    passrules::PassMoment moment;   // as the terminal gave it
     int code = 0;
+    QDate date() const { return moment.date(); }
+    QTime time() const { return moment.time(); }
 };
 
 // Which variants of the rules a download applies.
@@ -47,7 +48,8 @@ enum class PassOutcome {
     NoCard,         // journalled; no card carries the enrol number
     Duplicate,      // its movement exists already
     Repeated,       // dropped by the repeated-pass check
-    Failed,         // journalled, but could not become a movement (bad number, database error)
+    Failed,         // journalled, but could not become a movement (no or a bad number, an impossible
+                    // moment, a database error)
     NotJournalled,  // the journal could not be written: the record is not safe
 };
 

@@ -29,19 +29,21 @@ private:
     bool was_;
 };
 
+// The moment as it came, so that records of impossible moments keep apart too.
+QString momentKey(const PassRecord& r)
+{
+    return passrules::dateText(r.moment) + QLatin1Char('|') + passrules::timeText(r.moment);
+}
+
 QString recordKey(const PassRecord& r)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5")
-        .arg(r.enrolNo, r.date.toString(Qt::ISODate), r.time.toString(Qt::ISODate))
-        .arg(r.code)
-        .arg(r.inOutMode);
+    return QStringLiteral("%1|%2|%3|%4").arg(r.enrolNo, momentKey(r)).arg(r.code).arg(r.inOutMode);
 }
 
 // Passes of one person at one moment on one terminal (how many a log holds is counted by it).
 QString passKey(const PassRecord& r)
 {
-    return r.enrolNo.trimmed() + QLatin1Char('|') + r.date.toString(Qt::ISODate) + QLatin1Char('|') +
-           r.time.toString(Qt::ISODate);
+    return r.enrolNo.trimmed() + QLatin1Char('|') + momentKey(r);
 }
 
 QString zkReader(int slot)
@@ -584,8 +586,10 @@ void TerminalPoller::zkFingerprint(Run& run)
             try {
                 while (t.NextAttendanceRecord(machineNo_, enrol, code, mode, y, mo, d, h, mi, s, work)) {
                     ++seen;
-                    if (enrol.isEmpty() || code >= kCodeLimit) continue;
-                    out.push_back({enrol, machineNo_, mode, QDate(y, mo, d), QTime(h, mi, s), code});
+                    if (code >= kCodeLimit) continue;
+                    // A record without a user id is journalled as bad, not dropped: the log it
+                    // came in may be erased.
+                    out.push_back({enrol, machineNo_, mode, {y, mo, d, h, mi, s}, code});
                 }
             } catch (const TerminalError& e) {
                 lost = e.text();
@@ -674,14 +678,16 @@ void TerminalPoller::zkCard(Run& run)
             refused = true;
             return false;
         };
+        int handled = 0;   // records that carry a user
         auto read = [&](std::vector<PassRecord>& out, QString& lost) {
             int enrol = 0, fifth = 0, mode = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0;
             try {
                 // The reader writes its own machine numbers back into the variable.
                 while (t.NextAttendanceRecordNumeric(machineNo_, machineNo_, enrol, machineNo_, fifth, mode, y, mo, d,
                                                      h, mi)) {
-                    if (enrol <= 0) continue;
-                    out.push_back({QString::number(enrol), machineNo_, mode, QDate(y, mo, d), QTime(h, mi, 0), fifth});
+                    // No user (0): journalled as bad, and no reason to erase the log.
+                    if (enrol > 0) ++handled;
+                    out.push_back({QString::number(enrol), machineNo_, mode, {y, mo, d, h, mi, 0}, fifth});
                 }
             } catch (const TerminalError& e) {
                 lost = e.text();
@@ -701,8 +707,8 @@ void TerminalPoller::zkCard(Run& run)
                 downloadsteps::reached("read");
                 bool safe = writeRecords(run, row, v, records, false, taken);
                 commit(run, false);
-                // A log whose records were all skipped is kept, as before.
-                const bool eraseLog = complete && safe && !records.empty() && settled(run, row, v, taken, load, read, lost);
+                // A log whose records carry no user is kept, as before.
+                const bool eraseLog = complete && safe && handled > 0 && settled(run, row, v, taken, load, read, lost);
                 if (eraseLog) erase(row, reader, t, taken);
             }
         } catch (const TerminalError& e) {
@@ -742,7 +748,7 @@ void TerminalPoller::smackbio(Run& run)
             int second = 0, enrol = 0, fourth = 0, code = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
             while (t.NextPassRecord(k, second, enrol, fourth, code, y, mo, d, h, mi, s)) {
                 if (enrol < 1 || !passrules::codeAccepted(code, k != 1)) continue;
-                records.push_back({QString::number(enrol), machineNo_, 0, QDate(y, mo, d), QTime(h, mi, s), code});
+                records.push_back({QString::number(enrol), machineNo_, 0, {y, mo, d, h, mi, s}, code});
             }
         } catch (const TerminalError& e) {
             run.lostLink = e.text();

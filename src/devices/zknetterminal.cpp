@@ -669,9 +669,11 @@ bool ZkNetTerminal::LoadAttendanceLog(int)
             for (const UserRecord& u : users_) idOfUid.insert(u.uid, u.userId);
         for (int at = 0; size > 0 && at + size <= records->size(); at += size) {
             AttendanceRecord a = decodeAttendance(*records, at, size);
-            // Records that carry only the terminal's slot number get the user's own number;
-            // the slot stands in when the user is gone.
-            if (a.userId.isEmpty()) a.userId = idOfUid.value(a.uid, a.uid ? QString::number(a.uid) : QString());
+            // Records that carry only the terminal's slot number get the user's own number from
+            // the user list. The slot is never the number itself: a record whose user id is
+            // empty, or whose slot no user holds, stays without one (the download journals it
+            // as bad) rather than becoming the pass of whoever has that number.
+            if (size == 8) a.userId = idOfUid.value(a.uid);
             log_.push_back(a);
         }
         attendanceSize_ = size;
@@ -854,48 +856,63 @@ bool ZkNetTerminal::writeUser(const QString& enrolNo, const QString& name, const
     if (id.isEmpty() || id.size() > kMaxEnrolChars || fieldText(id.toLatin1(), kMaxEnrolChars) != id)
         return fail(QStringLiteral("sicil numarası cihaza yazılamaz (\"%1\")").arg(enrolNo.left(kMaxEnrolChars)));
     if (!ensureUsers()) return false;
-    const int size = userSize();
     bool numeric = false;
     const qulonglong number = id.toULongLong(&numeric);
-    if (size == 28 && (!numeric || number > 0xFFFFFFFFull))
-        return fail(QStringLiteral("bu cihaz yalnızca sayı olan sicil numaralarını alır (\"%1\")").arg(id));
-    UserRecord u;
-    if (const UserRecord* old = userById(id)) {
-        u = *old;
-    } else {
-        // A new user gets the next free slot; the old firmware wants the slot equal to the number.
-        QSet<uint16_t> taken;
-        uint16_t top = 0;
-        for (const UserRecord& x : users_) {
-            taken.insert(x.uid);
-            top = std::max(top, x.uid);
-        }
-        if (size == 28 && numeric && number > 0 && number <= 0xFFFF && !taken.contains(uint16_t(number)))
-            u.uid = uint16_t(number);
-        else if (top == 0xFFFF)
-            return fail(QStringLiteral("cihazda yeni kullanıcı için yer yok"));
-        else
-            u.uid = uint16_t(top + 1);
-        u.userId = id;
-        u.group = 1;
-    }
-    u.name = name;
-    u.password = password.left(size == 28 ? 5 : 8);
-    u.privilege = privilegeByte(privilege, enabled);
-    if (pendingCard_) u.card = *pendingCard_;
+    const std::optional<uint32_t> card = pendingCard_;
     pendingCard_.reset();
-    if (!command(CMD_USER_WRQ, encodeUser(u, size))) return false;
-    call(CMD_REFRESHDATA);
-    // What the terminal keeps is what a read gives back.
-    const UserRecord stored = decodeUser(encodeUser(u, size), 0, size);
-    bool replaced = false;
-    for (UserRecord& x : users_)
-        if (x.uid == stored.uid) {
-            x = stored;
-            replaced = true;
+    auto attempt = [&](int size, uint16_t& reply) {
+        UserRecord u;
+        if (const UserRecord* old = userById(id)) {
+            u = *old;
+        } else {
+            // A new user gets the next free slot; the old firmware wants the slot equal to the number.
+            QSet<uint16_t> taken;
+            uint16_t top = 0;
+            for (const UserRecord& x : users_) {
+                taken.insert(x.uid);
+                top = std::max(top, x.uid);
+            }
+            if (size == 28 && numeric && number > 0 && number <= 0xFFFF && !taken.contains(uint16_t(number)))
+                u.uid = uint16_t(number);
+            else if (top == 0xFFFF)
+                return fail(QStringLiteral("cihazda yeni kullanıcı için yer yok"));
+            else
+                u.uid = uint16_t(top + 1);
+            u.userId = id;
+            u.group = 1;
         }
-    if (!replaced) users_.push_back(stored);
-    return true;
+        u.name = name;
+        u.password = password.left(size == 28 ? 5 : 8);
+        u.privilege = privilegeByte(privilege, enabled);
+        if (card) u.card = *card;
+        const Reply r = call(CMD_USER_WRQ, encodeUser(u, size));
+        reply = r.code;
+        if (!isSuccess(r.code)) return fail(codeText(r.code), r.code);
+        call(CMD_REFRESHDATA);
+        // What the terminal keeps is what a read gives back.
+        const UserRecord stored = decodeUser(encodeUser(u, size), 0, size);
+        bool replaced = false;
+        for (UserRecord& x : users_)
+            if (x.uid == stored.uid) {
+                x = stored;
+                replaced = true;
+            }
+        if (!replaced) users_.push_back(stored);
+        userSize_ = size;
+        return true;
+    };
+    const bool measured = userSize_ != 0;
+    const int size = userSize();
+    const bool fitsOld = numeric && number <= 0xFFFFFFFFull;
+    if (size == 28 && !fitsOld)
+        return fail(QStringLiteral("bu cihaz yalnızca sayı olan sicil numaralarını alır (\"%1\")").arg(id));
+    uint16_t reply = 0;
+    if (attempt(size, reply)) return true;
+    // A terminal without users gives no record to measure, and the size was a guess: a terminal
+    // that refuses the record takes the other firmware generation's.
+    const int other = size == 72 ? 28 : 72;
+    if (measured || reply != CMD_ACK_ERROR || (other == 28 && !fitsOld)) return false;
+    return attempt(other, reply);
 }
 
 bool ZkNetTerminal::WriteUserRecord(int, const QString& enrolNo, const QString& name, const QString& password,

@@ -1,6 +1,7 @@
 #include "zkprotocol.h"
 
 #include "data/textutil.h"
+#include "passrules.h"
 
 #include <QDate>
 #include <QTime>
@@ -135,7 +136,7 @@ bool WallTime::valid() const
 
 bool WallTime::plausible() const
 {
-    return valid() && year <= QDate::currentDate().year() + 1;
+    return valid() && passrules::plausibleMoment({year, month, day, hour, minute, second}, QDate::currentDate());
 }
 
 QDateTime WallTime::toDateTime() const
@@ -150,7 +151,10 @@ WallTime WallTime::from(const QDateTime& t)
 
 uint32_t encodeTime(const WallTime& t)
 {
-    const uint32_t days = uint32_t((t.year % 100) * 12 * 31 + (t.month - 1) * 31 + (t.day - 1));
+    // Years from 2000 on count from 2000, so that every value decodeTime gives (up to 2133, from
+    // garbage) is written back as it came.
+    const int years = t.year >= 2000 ? t.year - 2000 : t.year % 100;
+    const uint32_t days = uint32_t(years * 12 * 31 + (t.month - 1) * 31 + (t.day - 1));
     return days * 86400u + uint32_t(t.hour * 3600 + t.minute * 60 + t.second);
 }
 
@@ -329,7 +333,8 @@ AttendanceRecord decodeAttendance(const QByteArray& b, int at, int size)
         }
     } else if (size == 16) {
         const uint32_t user = u32(b, at);
-        r.userId = QString::number(user);
+        // User number 0 is no user.
+        r.userId = user ? QString::number(user) : QString();
         r.uid = user <= 0xFFFF ? uint16_t(user) : 0;
         r.time = decodeTime(u32(b, at + 4));
         r.state = uint8_t(b[at + 8]);
@@ -471,7 +476,7 @@ bool plausibleAttendance(const QByteArray& records, int size)
         const AttendanceRecord r = decodeAttendance(records, at, size);
         if (!r.time.plausible()) return false;
         if (size >= 40 && (r.userId.isEmpty() || r.userId.contains(QLatin1Char('?')))) return false;
-        if (size == 16 && r.userId == QLatin1String("0")) return false;
+        if (size == 16 && r.userId.isEmpty()) return false;
         if (size == 8 && r.uid == 0) return false;
     }
     return true;

@@ -132,13 +132,17 @@ bool isSuccess(uint16_t code);
 struct WallTime {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     bool valid() const;       // a real calendar moment in 2000..2099
-    bool plausible() const;   // valid, and not after next year (garbage decodes far ahead)
+    // Valid, and a moment a pass can have (passrules::plausibleMoment): garbage decodes far
+    // ahead or to the zero moment of 2000.
+    bool plausible() const;
     QDateTime toDateTime() const;
     static WallTime from(const QDateTime& t);
     bool operator==(const WallTime&) const = default;
 };
+// The packed value; for years from 2000 on the exact inverse of decodeTime.
 uint32_t encodeTime(const WallTime& t);
-// Mixed-radix decode; the parts are always in range, but the date may not exist (31 February).
+// Mixed-radix decode; the parts are always in range, but the date may not exist (31 February)
+// and the year may lie past 2099 (up to 2133).
 WallTime decodeTime(uint32_t value);
 
 // ---- comm key -------------------------------------------------------------------------------
@@ -181,7 +185,7 @@ QByteArray fieldBytes(const QString& text, int size, bool nulTerminated, bool cp
 
 struct AttendanceRecord {
     uint16_t uid = 0;         // the terminal's internal slot (8 and 40 bytes)
-    QString userId;           // what people key in (16 and 40 bytes; filled from users for 8)
+    QString userId;           // what people key in (16 and 40 bytes; filled from users for 8); empty: none
     int verify = 0;
     int state = 0;            // punch: 0 in, 1 out, ... 255 unspecified
     WallTime time;

@@ -12,6 +12,34 @@ TEST(PassRules, JournalLineHasSixCommaFieldsAndABlankNameWhenNoCardMatches)
               QStringLiteral("4370,7,1,31.12.2024,23:59:59, "));
 }
 
+TEST(PassRules, MomentIsSaidAsItCameAndOnlyAPlausibleOneIsAPass)
+{
+    const QDate today(2027, 1, 5);
+    const struct {
+        PassMoment moment;
+        const char* date;
+        const char* time;
+        bool plausible;
+    } cases[] = {
+        {{2024, 3, 5, 8, 7, 0}, "05.03.2024", "08:07:00", true},
+        {{2024, 2, 31, 8, 0, 0}, "31.02.2024", "08:00:00", false},    // no such day
+        {{2024, 3, 5, 24, 0, 0}, "05.03.2024", "24:00:00", false},    // no such time
+        {{2000, 1, 1, 0, 0, 0}, "01.01.2000", "00:00:00", false},     // the empty time
+        {{2000, 6, 1, 8, 0, 0}, "01.06.2000", "08:00:00", false},     // a clock that was lost
+        {{2001, 1, 1, 0, 0, 0}, "01.01.2001", "00:00:00", true},
+        {{2028, 12, 31, 23, 59, 59}, "31.12.2028", "23:59:59", true}, // next year
+        {{2029, 1, 1, 0, 0, 0}, "01.01.2029", "00:00:00", false},
+        {{2099, 12, 31, 23, 59, 59}, "31.12.2099", "23:59:59", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(dateText(c.moment), QLatin1String(c.date));
+        EXPECT_EQ(timeText(c.moment), QLatin1String(c.time));
+        EXPECT_EQ(plausibleMoment(c.moment, today), c.plausible);
+    }
+    EXPECT_EQ(journalLine(1, "", 0, PassMoment{2024, 2, 31, 8, 0, 0}, QString()), QStringLiteral("1,,0,31.02.2024,08:00:00, "));
+}
+
 TEST(PassRules, LateOnlyAfterGraceMinuteEnds)
 {
     struct Case {

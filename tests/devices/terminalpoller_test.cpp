@@ -333,7 +333,7 @@ TEST_F(PassRoadTest, CardDownloadStoresWholeMinutesAndUsesTheMachineNumberTheRea
     card(1, 11, "A");
     poller->btnConnectClick();
     EXPECT_EQ(dm->DeviceKind, 4);
-    t.present(0, at(8, 0));            // enrol number 0 is skipped
+    t.present(0, at(8, 0));            // enrol number 0 is no user: journalled as bad, no movement
     t.present(11, at(17, 30, 45));
     t.present(11, at(17, 31, 10));
     poller->pollTick();
@@ -341,7 +341,10 @@ TEST_F(PassRoadTest, CardDownloadStoresWholeMinutesAndUsesTheMachineNumberTheRea
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].saat, QTime(17, 30));
     EXPECT_EQ(r[0].erken, "00:30:00");
-    EXPECT_EQ(journal(), toCp1254("7,11,0,05.03.2024,17:30:00,A IŞIK\r\n7,11,0,05.03.2024,17:31:00,A IŞIK\r\n"));
+    EXPECT_EQ(journal(), toCp1254("7,0,0,05.03.2024,08:00:00, \r\n7,11,0,05.03.2024,17:30:00,A IŞIK\r\n"
+                                  "7,11,0,05.03.2024,17:31:00,A IŞIK\r\n"));
+    EXPECT_TRUE(status.join(" ").contains(QStringLiteral("1 geçiş kaydı harekete çevrilemedi (kayıt numarası boş)")))
+        << qPrintable(status.join(" | "));
     const QStringList calls = Registry::instance().callsOf("CZKEM8");
     EXPECT_TRUE(calls.contains("NextAttendanceRecordNumeric(4370,4370,4370)=true"));
     EXPECT_TRUE(calls.contains("NextAttendanceRecordNumeric(7,7,7)=true"));

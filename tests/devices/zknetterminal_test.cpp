@@ -285,6 +285,33 @@ TEST_F(ZkNetTest, UserIsWrittenReadAndDeletedOnBothRecordSizes)
     }
 }
 
+TEST_F(ZkNetTest, TerminalWithoutUsersOfEitherGenerationTakesAUserWithTheLargestCard)
+{
+    // No user to measure the record size by: over TCP the newer record is tried first, and a
+    // terminal of the old generation that refuses it gets its own.
+    for (const char* firmware : {"zk8", "zk6"}) {
+        SCOPED_TRACE(firmware);
+        ASSERT_TRUE(emu.start({"--firmware", firmware}));
+        ZkNetTerminal t(QStringLiteral("CZKEM1"), quick());
+        ASSERT_TRUE(t.ConnectOverTcp(emu.address(), emu.port()));
+        ASSERT_TRUE(t.SetPendingCardText(QStringLiteral("4294967295")));
+        ASSERT_TRUE(t.WriteUserRecord(1, QStringLiteral("25"), QStringLiteral("ALİ"), QString(), 0, true))
+            << qPrintable(t.lastErrorText());
+        EXPECT_FALSE(t.SetPendingCardText(QStringLiteral("4294967296")));
+        ZkNetTerminal r(QStringLiteral("CZKEM9"), quick());
+        ASSERT_TRUE(r.ConnectOverTcp(emu.address(), emu.port()));
+        ASSERT_TRUE(r.LoadUserList(1));
+        QString enrol, name, password, card;
+        int privilege = 0;
+        bool enabled = false;
+        ASSERT_TRUE(r.NextUserRecord(1, enrol, name, password, privilege, enabled));
+        EXPECT_EQ(enrol, QStringLiteral("25"));
+        r.ReadCardText(card);
+        EXPECT_EQ(card, QStringLiteral("4294967295"));
+        emu.stop();
+    }
+}
+
 TEST_F(ZkNetTest, FingerprintTemplateIsWrittenReadAndDeleted)
 {
     startEmulator({});

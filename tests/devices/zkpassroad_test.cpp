@@ -160,6 +160,86 @@ TEST_F(ZkPassRoadTest, PollerDownloadsEveryPassFromTwoEmulatorsWithoutLossOrDupl
     EXPECT_EQ(heldBy(a), 0);
 }
 
+TEST_F(ZkPassRoadTest, RecordOfAnImpossibleMomentIsJournalledAsBadSaidAsItCameAndTheLogIsStillErased)
+{
+    ZkEmulatorProcess a;
+    ASSERT_TRUE(a.start({"--users", "3"}));   // 40-byte records
+    row(2, a, QStringLiteral("Giriş"));
+    poller->btnConnectClick();
+    // The packed times as the terminal sends them, and how the moment reads.
+    const struct {
+        const char* bytes;
+        const char* said;
+    } cases[] = {
+        {"fff792bf", "31.12.2099 23:59:59"},   // far ahead: no terminal clock stands there
+        {"00000000", "01.01.2000 00:00:00"},   // the empty time of a garbage record
+        {"002c4b2e", "31.02.2024 08:00:00"},   // a day that does not exist
+    };
+    int good = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        ASSERT_TRUE(a.command(QStringLiteral("pass 1 2024-03-05T08:%1:00 0").arg(good, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(a.command(QStringLiteral("pass-time 2 %1").arg(QLatin1String(c.bytes))));
+        status.clear();
+        poller->pollTick();
+        ++good;
+        // The good pass is a movement, the bad record none; both are journalled, the bad one with
+        // its moment as it came, and the log is erased all the same.
+        EXPECT_EQ(movements(), good);
+        EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM ISLEM WHERE PERSIRA = 2").toInt(), 0);
+        QFile journal(paths::journalFile());
+        ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+        QString said = QString::fromLatin1(c.said);
+        EXPECT_TRUE(journal.readAll().contains((",2,0," + said.replace(QLatin1Char(' '), QLatin1Char(',')) + ",").toLatin1()));
+        EXPECT_TRUE(status.join(" ").contains(QStringLiteral("KAPI 2: 1 geçiş kaydı harekete çevrilemedi (geçersiz tarih veya saat (%1))")
+                                                  .arg(QLatin1String(c.said))))
+            << qPrintable(status.join(" | "));
+        EXPECT_EQ(heldBy(a), 0);
+    }
+}
+
+TEST_F(ZkPassRoadTest, RecordWithoutAUserIdIsNobodysPassOnEveryRecordSize)
+{
+    // A card whose enrol number is a slot that no user of the terminal holds.
+    dm->exec("INSERT INTO KART (SIRA, PARMAKIZINO, CARIKODU, ADI, SOYADI, ISLEM) VALUES (9, 9, 1009, 'KİŞİ9', 'KAYA', 'NORMAL')");
+    // The slot each record carries: the slot of user 2 where the record has a user-id field of
+    // its own, a slot without a user on the old firmware whose records carry only the slot.
+    const struct {
+        int size;
+        int slot;
+    } cases[] = {{8, 9}, {16, 2}, {40, 2}, {49, 2}};
+    std::vector<std::unique_ptr<ZkEmulatorProcess>> terminals;
+    int sira = 2;
+    for (const auto& c : cases) {
+        terminals.push_back(std::make_unique<ZkEmulatorProcess>());
+        ZkEmulatorProcess& e = *terminals.back();
+        ASSERT_TRUE(e.start({"--users", "3", "--record-size", QString::number(c.size)}));
+        row(sira, e, QStringLiteral("Giriş"));
+        ASSERT_TRUE(e.command(QStringLiteral("pass 1 2024-03-05T08:0%1:00 0").arg(sira)));
+        ASSERT_TRUE(e.command(QStringLiteral("pass-no-id %1 2024-03-05T09:0%2:00").arg(c.slot).arg(sira)));
+        ++sira;
+    }
+    poller->btnConnectClick();
+    poller->pollTick();
+    QFile journal(paths::journalFile());
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const QByteArray lines = journal.readAll();
+    sira = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const QString name = QStringLiteral("KAPI %1").arg(sira);
+        // Only user 1's pass is a movement; the record without a user id is journalled with an
+        // empty number and said, and the log is erased.
+        EXPECT_EQ(movements(name), 1);
+        EXPECT_EQ(dm->scalar("SELECT PERSIRA FROM ISLEM WHERE CIHAZ = ?", {name}).toInt(), 1);
+        EXPECT_TRUE(lines.contains(QStringLiteral("1,,0,05.03.2024,09:0%1:00, \r\n").arg(sira).toLatin1()));
+        EXPECT_TRUE(status.join(" ").contains(name + QStringLiteral(": 1 geçiş kaydı harekete çevrilemedi (kayıt numarası boş)")))
+            << qPrintable(status.join(" | "));
+        EXPECT_EQ(heldBy(*terminals[size_t(sira - 2)]), 0);
+        ++sira;
+    }
+}
+
 TEST_F(ZkPassRoadTest, StoppedEmulatorTurnsItsStatusRedAtOnceAndComesBackLinked)
 {
     ZkEmulatorProcess a;

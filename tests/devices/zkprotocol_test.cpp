@@ -73,6 +73,29 @@ TEST(ZkProtocol, PackedTimeIsMixedRadixWithThirtyOneDayMonths)
     EXPECT_FALSE(feb31.valid());
 }
 
+TEST(ZkProtocol, GarbageTimesComeBackAsTheyCameAndAreNotPlausible)
+{
+    // Values a faulty record carries: the moment reads as the terminal sent it, is written back
+    // to the same bytes (the emulator keeps such records), and is no moment of a pass.
+    const struct {
+        uint32_t value;
+        WallTime reads;
+    } cases[] = {
+        {0xBF92F7FF, {2099, 12, 31, 23, 59, 59}},   // ff f7 92 bf
+        {0x00000000, {2000, 1, 1, 0, 0, 0}},
+        {0x2E4B2C00, {2024, 2, 31, 8, 0, 0}},      // 31 February
+        {0xFFFFFFFF, {2133, 8, 18, 6, 28, 15}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(decodeTime(c.value), c.reads);
+        EXPECT_EQ(encodeTime(decodeTime(c.value)), c.value);
+        EXPECT_FALSE(decodeTime(c.value).plausible());
+    }
+    EXPECT_TRUE(WallTime::from(QDateTime::currentDateTime()).plausible());
+    EXPECT_TRUE((WallTime{2024, 3, 5, 8, 0, 0}).plausible());
+}
+
 TEST(ZkProtocol, CommKeyScrambleAndItsCheck)
 {
     EXPECT_EQ(makeCommKey(123456, 0x8DF3, 50), hex("29 7F 32 74"));
@@ -132,6 +155,7 @@ TEST(ZkProtocol, PassRecordLayoutsDecodeFromKnownBytes)
         {"8 bytes", "05 00 01 31 B1 68 23 01", 8, 5, "", 1, 1, 0},
         {"8 bytes, verify and state first", "05 00 01 00 31 B1 68 23", 8, 5, "", 1, 0, 0},
         {"16 bytes", "0D 00 00 00 31 B1 68 23 01 00 00 00 07 00 00 00", 16, 13, "13", 0, 1, 7},
+        {"16 bytes, user number 0: no user", "00 00 00 00 31 B1 68 23 01 00 00 00 07 00 00 00", 16, 0, "", 0, 1, 7},
         {"40 bytes",
          "0E 00 31 31 32 32 34 34 38 38 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
          "04 31 B1 68 23 01 00 00 00 00 FF 00 00 00",

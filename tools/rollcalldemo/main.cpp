@@ -102,8 +102,7 @@ void fill()
                 PassRecord r;
                 r.enrolNo = QString::number(100 + p.sira);
                 r.machineNo = row->sira;
-                r.date = today;
-                r.time = QTime::fromString(t, QStringLiteral("HH:mm"));
+                r.moment = passrules::PassMoment::of(today, QTime::fromString(t, QStringLiteral("HH:mm")));
                 if (writer.write(*row, PassVariants{}, r) == PassOutcome::Written) ++written;
             }
     dm->commit();

@@ -54,8 +54,10 @@ QJsonObject State::toJson() const
         ts.append(QJsonObject{{"uid", t.uid}, {"finger", t.finger}, {"flag", t.flag},
                               {"data", QString::fromLatin1(t.data.toBase64())}});
     for (const AttendanceRecord& a : log)
+        // The packed time keeps moments that are no real date (a record's garbage) as they are.
         ls.append(QJsonObject{{"uid", a.uid}, {"userId", a.userId}, {"verify", a.verify}, {"state", a.state},
-                              {"time", a.time.toDateTime().toString(kTimeFormat)}, {"workCode", qint64(a.workCode)}});
+                              {"time", a.time.toDateTime().toString(kTimeFormat)}, {"packed", qint64(encodeTime(a.time))},
+                              {"workCode", qint64(a.workCode)}});
     QJsonObject opts;
     for (auto it = options.cbegin(); it != options.cend(); ++it) opts.insert(it.key(), it.value());
     return QJsonObject{{"users", us}, {"templates", ts}, {"log", ls}, {"clockOffset", clockOffset}, {"options", opts}};
@@ -92,7 +94,8 @@ State State::fromJson(const QJsonObject& o)
         a.userId = j.value("userId").toString();
         a.verify = j.value("verify").toInt(1);
         a.state = j.value("state").toInt();
-        a.time = WallTime::from(QDateTime::fromString(j.value("time").toString(), kTimeFormat));
+        a.time = j.contains("packed") ? decodeTime(uint32_t(j.value("packed").toInteger()))
+                                      : WallTime::from(QDateTime::fromString(j.value("time").toString(), kTimeFormat));
         a.workCode = uint32_t(j.value("workCode").toInteger());
         s.log.push_back(a);
     }
@@ -186,10 +189,37 @@ void Terminal::addPass(const QString& userId, const QDateTime& at, int punch)
     a.verify = 1;
     a.state = punch;
     a.time = WallTime::from(at.isValid() ? at : now());
+    addRecord(a);
+}
+
+void Terminal::addRecord(const AttendanceRecord& a)
+{
     if (enabled_)
         state_.log.push_back(a);
     else
         held_.push_back(a);
+}
+
+void Terminal::addPassAtPackedTime(const QString& userId, uint32_t packed, int punch)
+{
+    AttendanceRecord a;
+    a.userId = userId;
+    for (const UserRecord& u : state_.users)
+        if (u.userId == userId) a.uid = u.uid;
+    a.verify = 1;
+    a.state = punch;
+    a.time = decodeTime(packed);
+    addRecord(a);
+}
+
+void Terminal::addPassWithoutUserId(uint16_t uid, const QDateTime& at, int punch)
+{
+    AttendanceRecord a;
+    a.uid = uid;
+    a.verify = 1;
+    a.state = punch;
+    a.time = WallTime::from(at.isValid() ? at : now());
+    addRecord(a);
 }
 
 void Terminal::addPasses(int n)

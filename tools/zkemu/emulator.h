@@ -104,6 +104,11 @@ public:
     // Adds a pass of user id at a moment with a punch state; held while the terminal is
     // disabled (a person presents again until it takes it), stored when enabled.
     void addPass(const QString& userId, const QDateTime& at, int state);
+    // Records a faulty firmware stores: a pass whose packed time is the four bytes given (a day
+    // that does not exist, a clock far ahead, the empty time), and a pass that carries its
+    // slot number but an empty user-id field (16-byte records: user number 0).
+    void addPassAtPackedTime(const QString& userId, uint32_t packed, int state);
+    void addPassWithoutUserId(uint16_t uid, const QDateTime& at, int state);
     // Adds n passes of the known users (users 1..n when there are none), one second apart and
     // ending now.
     void addPasses(int n);
@@ -114,6 +119,7 @@ public:
 
 private:
     Answer answer(Session& session, const zk::Packet& request, bool udp);
+    void addRecord(const zk::AttendanceRecord& a);
     QByteArray dataset(uint16_t inner, uint32_t fct) const;
     QByteArray reply(uint16_t code, const Session& s, uint16_t replyId, const QByteArray& data = {});
     QDateTime now() const;

@@ -2,6 +2,9 @@
 // speaks the terminal protocol, keeps users, templates and the pass log in a state file, and
 // takes commands on stdin (one per line) to add passes and to misbehave:
 //   pass ID [yyyy-MM-ddTHH:mm:ss] [STATE]   a person presents a finger (now by default)
+//   pass-time ID HEX [STATE]                a pass whose packed time is the four bytes HEX as sent
+//                                           (ff f7 92 bf: "fff792bf"), as garbage records have
+//   pass-no-id SLOT [yyyy-MM-ddTHH:mm:ss]    a pass with the slot number SLOT and an empty user-id field
 //   passes N                                N passes of the known users, one second apart
 //   event ID                                a pass that is also sent as an event before the next reply
 //   user ID NAME                            enrols a user
@@ -16,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTextStream>
+#include <QtEndian>
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -355,6 +359,20 @@ private:
             const QDateTime at = w.size() >= 3 ? QDateTime::fromString(w[2], Qt::ISODate) : QDateTime();
             t_.addPass(w[1], at, w.size() >= 4 ? w[3].toInt() : 0);
             t_.changed();
+        } else if (op == QLatin1String("pass-time") && w.size() >= 3) {
+            bool good = false;
+            const uint32_t bytes = w[2].toUInt(&good, 16);
+            if (good && w[2].size() == 8) {
+                // The bytes in the order they are sent: the packed time is little-endian.
+                t_.addPassAtPackedTime(w[1], qFromBigEndian(bytes), w.size() >= 4 ? w[3].toInt() : 0);
+                t_.changed();
+            } else {
+                std::fprintf(stderr, "zkemu: pass-time needs eight hex digits: %s\n", qPrintable(w[2]));
+            }
+        } else if (op == QLatin1String("pass-no-id") && w.size() >= 2) {
+            const QDateTime at = w.size() >= 3 ? QDateTime::fromString(w[2], Qt::ISODate) : QDateTime();
+            t_.addPassWithoutUserId(uint16_t(w[1].toUInt()), at, 0);
+            t_.changed();
         } else if (op == QLatin1String("event") && w.size() >= 2) {
             // A pass that is also announced to the linked clients.
             t_.addPass(w[1], QDateTime(), 0);
@@ -414,6 +432,8 @@ int main(int argc, char** argv)
         "Commands on stdin, one per line: pass ID [yyyy-MM-ddTHH:mm:ss] [STATE], passes N, event ID, user ID NAME,\n"
         "split N, drop-after BYTES, corrupt N, slow MS, chunk-fault MODE, silent 1|0, free-sizes-extra N,\n"
         "answer-1503 CODE, announce-size BYTES, leading-size BYTES, quit.\n"
+        "Faulty records: pass-time ID HEX [STATE] (a pass whose packed time is the four bytes HEX as sent, e.g.\n"
+        "fff792bf or 00000000), pass-no-id SLOT [yyyy-MM-ddTHH:mm:ss] (a pass with an empty user-id field).\n"
         "Prints \"zkemu listening ADDRESS PORT\" when ready."));
     p.addHelpOption();
     const QCommandLineOption address("address", "Address to listen on (default 127.0.0.1).", "ADDRESS", "127.0.0.1");
