@@ -1,5 +1,7 @@
 #include "terminalaccess.h"
 
+#include <limits>
+
 namespace terminalaccess {
 
 QString CleanCardNumber(const QString& text)
@@ -13,14 +15,21 @@ QString CleanCardNumber(const QString& text)
     return out;
 }
 
-std::optional<int> wholeNumber(const QString& text)
+std::optional<qint64> cardNumber(const QString& text)
 {
     const QString clean = CleanCardNumber(text.trimmed());
     if (clean.isEmpty()) return std::nullopt;
     bool ok = false;
-    const int n = clean.toInt(&ok);
+    const qint64 n = clean.toLongLong(&ok);
     if (!ok) return std::nullopt;
     return n;
+}
+
+std::optional<int> wholeNumber(const QString& text)
+{
+    const auto n = cardNumber(text);
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(*n);
 }
 
 SplitName splitTerminalName(const QString& stored)

@@ -14,6 +14,14 @@ QString CleanCardNumber(const QString& text);
 // The text as a whole number (after CleanCardNumber); nullopt when it is empty or not one.
 std::optional<int> wholeNumber(const QString& text);
 
+// The largest card number a terminal family holds: the card field of a ZK user record is four
+// bytes; the SMACKBIO reader takes the card number as an integer.
+constexpr qint64 kZkCardMax = 4294967295LL;
+constexpr qint64 kSmackbioCardMax = 2147483647LL;
+// A card number as a whole number (after CleanCardNumber), as long as ten digits and more;
+// nullopt when it is empty or not a whole number.
+std::optional<qint64> cardNumber(const QString& text);
+
 // A terminal's user name split as the cards keep it: the first word is the first name, the
 // rest (trimmed) the surname; a name without a blank is all first name.
 struct SplitName {

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -77,7 +78,7 @@ void onTerminal(Tally& tally, const TerminalRow& t, Work&& work)
 struct TerminalPages::Person {
     int enrol = 0;
     QString enrolText;
-    int card = 0;
+    qint64 card = 0;
     QString cardText;
     QString first, last;
 };
@@ -105,6 +106,27 @@ TerminalPages::TerminalPages(Tfrmkart& screen) : QObject(&screen), screen_(scree
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
+    // What the commands send, as the card's fields stand (the person page's fields, followed as
+    // they are typed), so that the user sees it here without turning the page.
+    auto* sent = new QHBoxLayout;
+    const struct {
+        const char* column;
+        const char* caption;
+    } sentFields[] = {{"PARMAKIZINO", "Kart/Par. No"}, {"HESKODU", "Hes Kodu"}, {"VERGIDAIRESI", "  Kart Numarası"}};
+    for (const auto& f : sentFields) {
+        auto* label = new QLabel(QString::fromUtf8(f.caption), accessPage);
+        auto* shown = new QLineEdit(accessPage);
+        shown->setReadOnly(true);
+        shown->setFocusPolicy(Qt::NoFocus);
+        label->setBuddy(shown);
+        if (auto* field = qobject_cast<QLineEdit*>(screen.control(QString::fromLatin1(f.column)))) {
+            shown->setText(field->text());
+            connect(field, &QLineEdit::textChanged, shown, &QLineEdit::setText);
+        }
+        sent->addWidget(label);
+        sent->addWidget(shown, 1);
+    }
+    av->addLayout(sent);
     av->addLayout(buttons);
     access_ = new recordkit::ListModel({{QStringLiteral("Sıra"), QStringLiteral("CIHAZSIRA")},
                                         {QStringLiteral("Cihaz Adı"), QStringLiteral("CIHAZAD")},
@@ -203,7 +225,7 @@ bool TerminalPages::readPerson(Person& p, const QString& emptyMessage, bool need
     }
     // Both numbers must read before any terminal is touched.
     const auto enrol = wholeNumber(p.enrolText);
-    const auto card = needCard ? wholeNumber(p.cardText) : std::optional<int>(0);
+    const auto card = needCard ? cardNumber(p.cardText) : std::optional<qint64>(0);
     if (!enrol || !card) {
         msg::warning(&screen_, QStringLiteral("Parmak İzi No ve Hes Kodu tam sayı olmalıdır; cihazlara bir şey gönderilmedi."));
         return false;
@@ -222,8 +244,25 @@ void TerminalPages::storeCard()
     if (screen_.card().isEditing() && !screen_.card().post()) return;
     if (!readPerson(p, QStringLiteral("Personele Verilen Kart No alanı boş geçilemez"), true)) return;
     Tally tally;
+    QString refusal;
     runCommand(&screen_, [&] {
         reloadAccess();
+        // The card number must fit every permitted terminal before any of them is written: a
+        // ZK terminal holds four bytes, a SMACKBIO one an integer.
+        bool smackbio = false;
+        for (int r = 0; r < access_->rowCountAll(); ++r) {
+            const QSqlRecord& rec = access_->record(r);
+            if (rec.value(QStringLiteral("IZIN")).toString() == kTrue &&
+                !terminal::isZkFamily(rec.value(QStringLiteral("PASSWORD")).toString()))
+                smackbio = true;
+        }
+        const qint64 largest = smackbio ? kSmackbioCardMax : kZkCardMax;
+        if (p.card < 0 || p.card > largest) {
+            refusal = QStringLiteral("Hes Kodu 0 ile %1 arasında olmalıdır%2; cihazlara bir şey gönderilmedi.")
+                          .arg(largest)
+                          .arg(smackbio ? QStringLiteral(" (SMACKBIO cihazları daha büyüğünü almaz)") : QString());
+            return;
+        }
         for (int r = 0; r < access_->rowCountAll(); ++r) {
             const QSqlRecord& rec = access_->record(r);
             if (rec.value(QStringLiteral("IZIN")).toString() != kTrue) continue;
@@ -235,7 +274,7 @@ void TerminalPages::storeCard()
                     QString address = t.ipAdres;
                     if (!sb->OpenTcpLink(m, address, 5005, 0)) return fail(why, kNotLinked);
                     QVariant scratch;
-                    const bool ok = sb->WriteEnrollmentValue(m, p.enrol, 11, 0, scratch, p.card);
+                    const bool ok = sb->WriteEnrollmentValue(m, p.enrol, 11, 0, scratch, int(p.card));
                     sb->CloseLink();
                     if (!ok) why = QStringLiteral("Cihaz kart numarasını kabul etmedi");
                     return ok;
@@ -254,6 +293,10 @@ void TerminalPages::storeCard()
             });
         }
     });
+    if (!refusal.isEmpty()) {
+        msg::warning(&screen_, refusal);
+        return;
+    }
     msg::info(&screen_, tally.text(QStringLiteral("Cihazlara Kart Numarası Tanımlandı"), QStringLiteral("Kart numarası yazılan cihaz")));
 }
 

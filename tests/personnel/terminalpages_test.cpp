@@ -1,5 +1,8 @@
+#include "../devices/zkemulatorprocess.h"
+#include "data/config.h"
 #include "data/tdm.h"
 #include "devices/simulatedterminals.h"
+#include "devices/zknetterminal.h"
 #include "devices/terminalaccess.h"
 #include "devices/tfrmcihazarama.h"
 #include "personnel/terminalpages.h"
@@ -7,8 +10,10 @@
 #include "testdatabase.h"
 
 #include <QComboBox>
-#include <QSqlQuery>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableWidget>
 
 using testing_support::messages;
@@ -224,6 +229,116 @@ TEST_F(TerminalPagesTest, StoreRefusesEmptyOrBrokenNumbersBeforeAnyCall)
     EXPECT_EQ(Registry::instance().callsNamed({"WriteEnrollmentValue"}),
               QStringList({"SBXPC10 WriteEnrollmentValue(1,25,11,0,12345)=true"}));
     EXPECT_EQ(Registry::instance().callsNamed({"CloseLink"}), QStringList({"SBXPC10 CloseLink()"}));
+}
+
+TEST_F(TerminalPagesTest, StoreTakesEveryCardNumberTheTerminalsHoldAndRefusesALargerOneNamingTheLargest)
+{
+    Terminal& finger = addTerminal(1, "ZKSOFTWARE", kFinger, "PARMAK");
+    Terminal& cardReader = addTerminal(2, "ZKSOFTWARE", kCardReader, "KART");
+    Terminal& smackbio = addTerminal(3, "SMACKBIO", kFinger, "SMACK");
+    addCard(25, QStringLiteral("ALİ"), "KAYA", "");
+    const QString zkLimit = QStringLiteral("Hes Kodu 0 ile 4294967295 arasında olmalıdır; cihazlara bir şey gönderilmedi.");
+    const QString sbLimit = QStringLiteral("Hes Kodu 0 ile 2147483647 arasında olmalıdır (SMACKBIO cihazları daha büyüğünü "
+                                           "almaz); cihazlara bir şey gönderilmedi.");
+    // A proximity card carries up to ten digits: the ZK user record's card field holds every
+    // four-byte number, the SMACKBIO reader an integer.
+    const struct {
+        const char* hes;
+        bool smackbioPermitted;
+        QString refusal;   // empty: written
+    } cases[] = {
+        {"2147483647", true, {}},
+        {"2147483648", false, {}},
+        {"4294967295", false, {}},
+        {"3000000000", true, sbLimit},
+        {"4294967296", false, zkLimit},
+        {"-1", false, zkLimit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hes);
+        dm->exec("DELETE FROM ZBAGLANTI");
+        permit(1, 1, "ZKSOFTWARE", kFinger, true);
+        permit(1, 2, "ZKSOFTWARE", kCardReader, true);
+        permit(1, 3, "SMACKBIO", kFinger, c.smackbioPermitted);
+        for (Terminal* t : {&finger, &cardReader}) t->users.clear();
+        smackbio.enrollments.clear();
+        Registry::instance().journal.clear();
+        Tfrmkart screen;
+        screen.setFieldText("HESKODU", QString::fromLatin1(c.hes));
+        pagesOf(screen).storeCard();
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(messages().texts.last(), c.refusal);
+            EXPECT_TRUE(Registry::instance().journal.empty());
+            continue;
+        }
+        EXPECT_EQ(messages().texts.last(), QStringLiteral("Cihazlara Kart Numarası Tanımlandı"));
+        EXPECT_EQ(finger.users.value("25").card, QLatin1String(c.hes));
+        EXPECT_EQ(cardReader.users.value("25").card, QLatin1String(c.hes));
+        if (c.smackbioPermitted)
+            EXPECT_EQ(Registry::instance().callsNamed({"WriteEnrollmentValue"}),
+                      QStringList({QStringLiteral("SBXPC10 WriteEnrollmentValue(3,25,11,0,%1)=true").arg(QLatin1String(c.hes))}));
+    }
+}
+
+TEST_F(TerminalPagesTest, TenDigitCardReachesTheUserRecordOfNetworkTerminalsOfBothGenerations)
+{
+    // The page links on 4370, so each emulator takes a loopback address of its own.
+    Config::instance().set(QStringLiteral("terminals/simulated"), false);
+    ZkEmulatorProcess zk8, zk6;
+    int slot = 1;
+    for (auto [e, firmware] : {std::pair{&zk8, "zk8"}, std::pair{&zk6, "zk6"}}) {
+        bool started = false;
+        for (int i = 0; i < 5 && !started; ++i)
+            started = e->start({"--port", "4370", "--firmware", firmware}, ZkEmulatorProcess::randomLoopback());
+        ASSERT_TRUE(started) << firmware;
+        dm->exec("INSERT INTO BAGLANTI (SIRA, CIHAZNO, CIHAZADI, BAGTIP, IPADRES, IPPORT, MAKINENO, PORTNO, PASSWORD)"
+                 " VALUES (?, ?, ?, 'Ethernet', ?, '4370', ?, ?, 'ZKSOFTWARE')",
+                 {slot, slot, QString::fromLatin1(firmware), e->address(), slot, kFinger});
+        dm->exec("INSERT INTO ZBAGLANTI (SIRA, KARTID, CIHAZSIRA, CIHAZAD, CIHAZIP, PASSWORD, PORTNO, IZIN)"
+                 " VALUES (?, 1, ?, ?, ?, 'ZKSOFTWARE', ?, 'True')",
+                 {slot, slot, QString::fromLatin1(firmware), e->address(), kFinger});
+        ++slot;
+    }
+    addCard(25, QStringLiteral("ALİ"), "KAYA", " 4294967295 ");
+    Tfrmkart screen;
+    pagesOf(screen).storeCard();
+    EXPECT_EQ(messages().texts.last(), QStringLiteral("Cihazlara Kart Numarası Tanımlandı")) << qPrintable(messages().texts.last());
+    // What the terminals keep, read back from their user records (72 and 28 bytes).
+    for (ZkEmulatorProcess* e : {&zk8, &zk6}) {
+        ZkNetTerminal t(QStringLiteral("CHECK"));
+        ASSERT_TRUE(t.ConnectOverTcp(e->address(), 4370));
+        ASSERT_TRUE(t.LoadUserList(1));
+        QString enrol, name, password, card;
+        int privilege = 0;
+        bool enabled = false;
+        while (t.NextUserRecord(1, enrol, name, password, privilege, enabled))
+            if (enrol == QLatin1String("25")) t.ReadCardText(card);
+        EXPECT_EQ(card, QStringLiteral("4294967295")) << qPrintable(e->address());
+        t.CloseConnection();
+    }
+}
+
+TEST_F(TerminalPagesTest, AccessPageShowsTheNumbersItsCommandsSendAsTheFieldsStand)
+{
+    addCard(25, QStringLiteral("ALİ"), "KAYA", "4000000001");
+    dm->exec("UPDATE KART SET VERGIDAIRESI = '00012345'");
+    Tfrmkart screen;
+    QWidget* page = nullptr;
+    for (int i = 0; i < screen.pages()->count(); ++i)
+        if (screen.pages()->tabText(i) == QStringLiteral("Kart Tanımla Cihazlardan Geçiş Yetkisi Ver")) page = screen.pages()->widget(i);
+    ASSERT_TRUE(page);
+    auto shown = [&](const QString& caption) -> QString {
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (l->text() == caption)
+                if (auto* e = qobject_cast<QLineEdit*>(l->buddy())) return e->isReadOnly() ? e->text() : QStringLiteral("(düzenlenebilir)");
+        return QStringLiteral("(yok)");
+    };
+    EXPECT_EQ(shown(QStringLiteral("Kart/Par. No")), "25");
+    EXPECT_EQ(shown(QStringLiteral("Hes Kodu")), "4000000001");
+    EXPECT_EQ(shown(QStringLiteral("  Kart Numarası")), "00012345");
+    // Typed on the person page: the access page follows at once.
+    screen.setFieldText("HESKODU", "4000000002");
+    EXPECT_EQ(shown(QStringLiteral("Hes Kodu")), "4000000002");
 }
 
 TEST_F(TerminalPagesTest, RefusingTerminalIsNamedAndTheOthersAreWritten)
