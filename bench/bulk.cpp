@@ -7,6 +7,7 @@
 #include "data/config.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "forms/recordkit.h"
 #include "movementsfill.h"
 #include "personnel/bulkoperations.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     const qint64 total = args.size(QStringLiteral("movements"));
     const int cards = int(args.size(QStringLiteral("cards")));
     const int lines = int(args.size(QStringLiteral("lines")));

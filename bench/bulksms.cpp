@@ -5,6 +5,7 @@
 #include "programargs.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "fakegateway.h"
 #include "messaging/smsbatch.h"
 #include "messaging/smslist.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     const int persons = int(args.size(QStringLiteral("persons")));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/config"));
     Config::instance().set("paths/dataRoot", dir.path());

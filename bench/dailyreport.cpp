@@ -2,6 +2,7 @@
 // salary rows; the daily report run for every person of one day to its filled report table,
 // beside one plain SELECT of the same movements (the day and the next morning).
 // Run by hand: bench_dailyreport [--persons N] [--movements N]; --smoke runs it small.
+#include "data/turkishlocale.h"
 #include "reportbenchdata.h"
 #include "timekeeping/dailyreport.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
         .size(QStringLiteral("movements"), QStringLiteral("Movements in ISLEM"), 1000000, 2000);
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     const int persons = int(args.size(QStringLiteral("persons")));
     const qint64 movements = args.size(QStringLiteral("movements"));
     reportbench::BenchDatabase database;

@@ -6,6 +6,7 @@
 #include "accounts/studentaccounts.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "testdatabase.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     const int students = int(std::max<qint64>(1, args.size(QStringLiteral("students"))));
     const int prefill = int(std::max<qint64>(0, args.size(QStringLiteral("rows"))));
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 // closed file.
 // Run by hand: bench_keyrepair [--persons N] [--movements N]; --smoke runs it small.
 #include "programargs.h"
+#include "data/turkishlocale.h"
 #include "reportbenchdata.h"
 #include "settings/maintenance.h"
 #include "settings/tfrmkoopcopy.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     const int persons = int(args.size(QStringLiteral("persons")));
     const qint64 movements = args.size(QStringLiteral("movements"));
     reportbench::BenchDatabase database;

@@ -4,6 +4,7 @@
 
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "mainwindow/movementlistmodel.h"
 #include "mainwindow/tfrmmain.h"
 #include "testdatabase.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     args.size(QStringLiteral("movements"), QStringLiteral("Movements in ISLEM"), 1000000, 2000);
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     const qint64 total = args.size(QStringLiteral("movements"));
 
     QTemporaryDir dir;

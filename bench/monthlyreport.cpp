@@ -3,6 +3,7 @@
 // and month chart, beside one plain SELECT of the same movements (the range and the morning
 // after it). Run by hand: bench_monthlyreport [--persons N] [--movements N] [--selected N];
 // --smoke runs it small.
+#include "data/turkishlocale.h"
 #include "reportbenchdata.h"
 #include "timekeeping/monthlyreport.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
         .size(QStringLiteral("selected"), QStringLiteral("Persons the report is run for"), 1000, 10);
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     const int persons = int(args.size(QStringLiteral("persons")));
     const qint64 movements = args.size(QStringLiteral("movements"));
     const int selectedPersons = int(args.size(QStringLiteral("selected")));

@@ -4,6 +4,7 @@
 // same first page without the department index.
 //   bench_movementquery [movements] [persons]   (defaults 1000000 and 1000)
 #include "programargs.h"
+#include "data/turkishlocale.h"
 #include "reportbenchdata.h"
 #include "forms/keysetquery.h"
 #include "timekeeping/movementquery.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     const qint64 movements = args.size(QStringLiteral("movements"));
     const int persons = int(args.size(QStringLiteral("persons")));
     reportbench::BenchDatabase database;

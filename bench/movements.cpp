@@ -7,6 +7,7 @@
 #include "programargs.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "personnel/movementpages.h"
 #include "personnel/personneldata.h"
 #include "personnel/tfrmdurum.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     const qint64 total = args.size(QStringLiteral("movements"));
     const int cards = int(args.size(QStringLiteral("cards")));
 

@@ -5,6 +5,7 @@
 #include "data/config.h"
 #include "data/database.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "devices/simulatedterminals.h"
 #include "devices/terminalpoller.h"
 #include "testdatabase.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv)
         .size(QStringLiteral("passes"), QStringLiteral("Records stored on the terminal"), 10000, 100);
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     kCards = int(args.size(QStringLiteral("cards")));
     kMovements = args.size(QStringLiteral("movements"));
     kPasses = int(args.size(QStringLiteral("passes")));

@@ -4,6 +4,7 @@
 // SELECT of the same movements, with the statements each run ran: the fixed ones (reads and
 // the emptying) apart from the block inserts, whose number follows the rows.
 #include "programargs.h"
+#include "data/turkishlocale.h"
 #include "reportbenchdata.h"
 #include "timekeeping/payrollruns.h"
 #include "timekeeping/weeklyschedule.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     const int cards = std::max(2, int(args.size(QStringLiteral("cards"))));
     const qint64 movements = args.size(QStringLiteral("movements"));
     const int days = int(args.size(QStringLiteral("days")));

@@ -3,6 +3,7 @@
 // database. Run by hand: bench_plangen [--persons N] [--days N]; --smoke runs it small.
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "testdatabase.h"
 #include "timekeeping/plangenerator.h"
 #include "data/timeutil.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
         .size(QStringLiteral("days"), QStringLiteral("Days planned"), 365, 14);
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     const int persons = int(args.size(QStringLiteral("persons")));
     const int dayCount = int(args.size(QStringLiteral("days")));
     QTemporaryDir dir;

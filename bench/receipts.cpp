@@ -6,6 +6,7 @@
 #include "accounts/tfrmrapormakbuz.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "forms/recordkit.h"
 #include "testdatabase.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     const int students = int(std::max<qint64>(1, args.size(QStringLiteral("students"))));
     const int each = int(std::max<qint64>(1, args.size(QStringLiteral("payments"))));
     QTemporaryDir dir;

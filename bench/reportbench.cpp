@@ -2,6 +2,7 @@
 // page in the preview, the whole export to .xlsx, PDF and HTML, and beside them the time of
 // writing the same cells as plain CSV (the plainest way), with the ratios.
 #include "../tests/reports/reportsample.h"
+#include "data/turkishlocale.h"
 #include "reports/reportexport.h"
 #include "reports/tfrpreviewform.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
         .size(QStringLiteral("rows"), QStringLiteral("Rows of each group"), 500, 10);
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     QTemporaryDir dir;
     QElapsedTimer t;
 

@@ -3,6 +3,7 @@
 // entry list read back and laid out), beside one plain SELECT of that day's movements.
 // Run by hand: bench_rollcall [--persons N] [--movements N]; --smoke runs it small.
 #include "programargs.h"
+#include "data/turkishlocale.h"
 #include "reportbenchdata.h"
 #include "forms/recordkit.h"
 #include "timekeeping/rollcallrun.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     const int persons = int(args.size(QStringLiteral("persons")));
     const qint64 movements = std::max<qint64>(2, args.size(QStringLiteral("movements")));
     reportbench::BenchDatabase database;

@@ -5,6 +5,7 @@
 #include "accounts/vacancy.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "forms/recordkit.h"
 #include "testdatabase.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     const int rooms = int(std::max<qint64>(1, args.size(QStringLiteral("rooms"))));
     const int cards = int(std::max<qint64>(1, args.size(QStringLiteral("cards"))));
     const int inBed = int(std::min<qint64>(cards, std::max<qint64>(0, args.size(QStringLiteral("placed")))));

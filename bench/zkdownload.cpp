@@ -6,6 +6,7 @@
 //   bench_zkdownload [--records N] [--users N] [--help]
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "devices/simulatedterminals.h"
 #include "devices/terminalpoller.h"
 #include "devices/zknetterminal.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     QApplication::setApplicationName(QStringLiteral("kiru"));
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Downloads pass records from the ZK terminal emulator over loopback TCP and "

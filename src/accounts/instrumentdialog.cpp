@@ -90,7 +90,7 @@ bool InstrumentDialog::post()
     const QString typed = amount_ ? amount_->text().trimmed() : QString();
     const auto amount = typed.isEmpty() ? std::optional<Money>(Money()) : Money::parse(typed);
     if (!amount) {
-        msg::error(this, QStringLiteral("'%1' geçerli bir sayı değil").arg(typed));
+        msg::error(this, recordkit::amountRefusal(QStringLiteral("Tutar"), typed));
         return false;
     }
     return runCommand(this, [&] {

@@ -188,7 +188,7 @@ bool LedgerModel::setData(const QModelIndex& index, const QVariant& value, int r
         } else if (const auto m = Money::parse(typed)) {
             v = QVariant::fromValue(*m);
         } else {
-            msg::error(nullptr, QStringLiteral("'%1' geçerli bir sayı değil").arg(typed));
+            msg::error(nullptr, recordkit::amountRefusal(c.heading, typed));
             return false;
         }
         break;

@@ -105,7 +105,7 @@ void Tfrmtaksit::distributeCommand()
     const QString typed = amount_->text().trimmed();
     const auto amount = typed.isEmpty() ? std::optional<Money>(Money()) : Money::parse(typed);
     if (!amount) {
-        msg::error(this, QStringLiteral("'%1' geçerli bir sayı değil").arg(typed));
+        msg::error(this, recordkit::amountRefusal(QStringLiteral("Aylık Tutar"), typed));
         amount_->setFocus();
         return;
     }

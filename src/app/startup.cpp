@@ -8,6 +8,7 @@
 #include "data/paths.h"
 #include "data/programend.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "mainwindow/tfrmmain.h"
 #include "messaging/dailymail.h"
 #include "messaging/smspasshook.h"
@@ -19,13 +20,20 @@
 #include <QDir>
 #include <QMessageBox>
 
-int runProgram(int argc, char** argv)
+void setUpApplication()
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kiru"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora Personel Devam Kontrol Programı (KIRU)"));
     // Qt's own buttons and dialogs speak Turkish like the rest of the program.
     msg::installQtTurkish();
+    // Numbers too: "15,50" is fifteen and a half in every spin box, whatever LANG says.
+    useTurkishLocale();
+}
+
+int runProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setUpApplication();
     // kill (SIGTERM) ends the program the way "Çıkış" does, committing first.
     endProgramOnTerminationSignals();
     Config& config = Config::instance();

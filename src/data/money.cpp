@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -36,48 +37,91 @@ const bool registered = [] {
 Money Money::fromDouble(double value)
 {
     if (!std::isfinite(value)) return {};
-    return fromUnits(qint64(std::llround(value * double(Scale))));
+    // A double column may hold more than four decimals' worth of units can; such a value is held
+    // at the end of the range rather than wrapped around.
+    const double units = value * double(Scale);
+    if (units >= 9.2e18) return fromUnits(std::numeric_limits<qint64>::max());
+    if (units <= -9.2e18) return fromUnits(-std::numeric_limits<qint64>::max());
+    return fromUnits(qint64(std::llround(units)));
+}
+
+namespace {
+
+bool allDigits(QStringView s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+// The whole part of an amount: plain digits, or groups of three digits after a first group of
+// one to three ("1.234.567"). The dots are left out of digits.
+bool readWholePart(QStringView s, QString* digits)
+{
+    if (!s.contains(QLatin1Char('.'))) {
+        if (!allDigits(s)) return false;
+        *digits = s.toString();
+        return true;
+    }
+    const auto groups = s.split(QLatin1Char('.'));
+    digits->clear();
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QStringView g = groups[i];
+        const bool fits = i == 0 ? (g.size() >= 1 && g.size() <= 3) : g.size() == 3;
+        if (!fits || !allDigits(g)) return false;
+        *digits += g;
+    }
+    return true;
+}
+
+} // namespace
+
+AmountRead Money::read(const QString& text)
+{
+    QStringView s = QStringView(text).trimmed();
+    if (s.endsWith(QLatin1String("TL"), Qt::CaseInsensitive)) s = s.chopped(2).trimmed();
+    if (s.isEmpty()) return {AmountReading::Empty, {}};
+    const AmountRead none{AmountReading::NotANumber, {}};
+    bool negative = false;
+    if (s.front() == QLatin1Char('-') || s.front() == QLatin1Char('+')) {
+        negative = s.front() == QLatin1Char('-');
+        s = s.mid(1);
+    }
+    QString whole, fraction;
+    const qsizetype comma = s.indexOf(QLatin1Char(','));
+    const qsizetype dots = s.count(QLatin1Char('.'));
+    if (comma >= 0) {
+        // The comma is the decimal separator: dots may only group the digits before it.
+        const QStringView after = s.mid(comma + 1);
+        if (!allDigits(after) || !readWholePart(s.left(comma), &whole)) return none;
+        fraction = after.toString();
+    } else if (dots == 1) {
+        const qsizetype dot = s.indexOf(QLatin1Char('.'));
+        if (!allDigits(s.left(dot)) || !allDigits(s.mid(dot + 1))) return none;
+        whole = s.left(dot).toString();
+        fraction = s.mid(dot + 1).toString();
+    } else if (!readWholePart(s, &whole)) {
+        return none;
+    }
+    if (whole.isEmpty() && fraction.isEmpty()) return none;
+    // Leading zeros say nothing; more whole digits than the bound allows is too large at once.
+    qsizetype lead = 0;
+    while (lead < whole.size() && whole.at(lead) == QLatin1Char('0')) ++lead;
+    whole = whole.mid(lead);
+    if (whole.size() > 11) return {AmountReading::TooLarge, {}};
+    qint64 units = whole.isEmpty() ? 0 : whole.toLongLong() * Scale;
+    units += fraction.left(4).leftJustified(4, QLatin1Char('0')).toLongLong();
+    // The fifth decimal decides the rounding; those after it cannot change it.
+    if (fraction.size() > 4 && fraction.at(4) >= QLatin1Char('5')) units += 1;
+    if (units > LargestUnits) return {AmountReading::TooLarge, {}};
+    return {AmountReading::Amount, fromUnits(negative ? -units : units)};
 }
 
 std::optional<Money> Money::parse(const QString& text)
 {
-    QString s = text.trimmed();
-    s.remove(QLatin1Char(' '));
-    if (s.isEmpty()) return std::nullopt;
-    bool negative = false;
-    if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) {
-        negative = s.startsWith(QLatin1Char('-'));
-        s.remove(0, 1);
-    }
-    const int lastComma = int(s.lastIndexOf(QLatin1Char(',')));
-    const int lastDot = int(s.lastIndexOf(QLatin1Char('.')));
-    int decimalAt = -1;
-    if (lastComma >= 0 && lastDot >= 0) {
-        decimalAt = std::max(lastComma, lastDot);
-    } else if (lastComma >= 0) {
-        decimalAt = s.count(QLatin1Char(',')) == 1 ? lastComma : -1;
-    } else if (lastDot >= 0) {
-        // "1.234.567" groups thousands; a single dot is the decimal point.
-        decimalAt = s.count(QLatin1Char('.')) == 1 ? lastDot : -1;
-    }
-    QString whole = decimalAt >= 0 ? s.left(decimalAt) : s;
-    QString fraction = decimalAt >= 0 ? s.mid(decimalAt + 1) : QString();
-    whole.remove(QLatin1Char('.'));
-    whole.remove(QLatin1Char(','));
-    if (whole.isEmpty() && fraction.isEmpty()) return std::nullopt;
-    for (QChar c : whole + fraction)
-        if (!c.isDigit() || c.unicode() > '9') return std::nullopt;
-    if (whole.size() > 14) return std::nullopt;
-    __int128 units = whole.isEmpty() ? 0 : whole.toLongLong();
-    units *= Scale;
-    // Digits beyond the fourth decide the rounding only.
-    QString four = fraction.left(4).leftJustified(4, QLatin1Char('0'));
-    units += four.toLongLong();
-    if (fraction.size() > 4) {
-        const QString rest = fraction.mid(4);
-        if (rest.at(0).unicode() >= '5') units += 1;
-    }
-    return fromUnits(qint64(negative ? -units : units));
+    const AmountRead r = read(text);
+    if (!r.ok()) return std::nullopt;
+    return r.value;
 }
 
 Money Money::fromVariant(const QVariant& value)

@@ -11,6 +11,8 @@
 #include <compare>
 #include <optional>
 
+struct AmountRead;
+
 class Money {
 public:
     static constexpr qint64 Scale = 10000;   // four decimals
@@ -26,9 +28,29 @@ public:
     // A double rounded to four decimals, half away from zero (what the database driver hands
     // back for a NUMERIC(18,4) column is always such a value).
     static Money fromDouble(double value);
-    // Text as typed or stored: "1.234,56", "1234,5678", "1234.56", "-12", " 3 ". A single
-    // separator is the decimal one; with both, the last is. More than four decimals are
-    // rounded half away from zero. nullopt when it is no number.
+    // The largest amount the program takes in, 99.999.999.999, and its negative the smallest.
+    // The money columns are NUMERIC(18,4), but the database driver carries their values as
+    // doubles both ways, and a double keeps 15 significant digits exactly: with four decimals
+    // that is eleven whole digits, so that every amount within the bound is stored as typed and
+    // reads back the same. The bound is a whole number, so that an amount rounded for showing
+    // (to two decimals, or none) never passes it and what a screen shows reads back too.
+    static constexpr qint64 LargestUnits = 99'999'999'999 * Scale;
+    static constexpr Money largest() { return fromUnits(LargestUnits); }
+    // True when the amount lies within ±largest() (what a money column takes and gives back).
+    constexpr bool isStorable() const { return units_ >= -LargestUnits && units_ <= LargestUnits; }
+
+    // The one rule by which the program reads an amount, typed or stored:
+    //  - an optional sign, digits and at most one decimal separator, the comma: "1250,75";
+    //  - dots before the comma group the thousands, every group after the first of three
+    //    digits: "1.250,75", "1.234.567"; a lone dot without a comma is the decimal point (the
+    //    stored form, plain(), and the keypad's key): "1250.75", "1.005" is 1,005;
+    //  - a trailing "TL" as the lists show it; blanks around the number;
+    //  - decimals past the fourth round half away from zero;
+    //  - the value, rounded, within ±largest().
+    // Anything else is no amount: "inf", "NaN", "1e20", "1,5.3", "1.5,3", "12,5,", "1,2,3",
+    // "1.5.2024", "1.000,5.5", "1 250".
+    static AmountRead read(const QString& text);
+    // The amount of read(), nullopt for an empty text or one that is no amount.
     static std::optional<Money> parse(const QString& text);
     // A value read from the database or a model: null or empty is zero; a number or a text as
     // above; a Money as itself. Unreadable text is zero.
@@ -74,6 +96,14 @@ public:
 
 private:
     qint64 units_ = 0;
+};
+
+// What Money::read made of a text: an amount, an empty text, or why it is none.
+enum class AmountReading { Amount, Empty, NotANumber, TooLarge };
+struct AmountRead {
+    AmountReading reading = AmountReading::Empty;
+    Money value;
+    bool ok() const { return reading == AmountReading::Amount; }
 };
 
 Q_DECLARE_METATYPE(Money)

@@ -51,19 +51,40 @@ QMap<QString, int> columnTypes(const QString& table)
     return types;
 }
 
-// Reads a number typed with a point or a comma as the decimal mark.
-std::optional<double> readReal(QString s)
+// An amount as a field or a cell shows it: "1.250,75"; without decimals no grouping either,
+// since "1.250" alone reads back as one and a quarter.
+QString shownAmount(const Money& m, int decimals)
 {
-    s = s.trimmed();
-    s.remove(QLatin1Char(' '));
-    if (s.contains(QLatin1Char(',')) && s.contains(QLatin1Char('.'))) s.remove(QLatin1Char('.'));
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double d = s.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return d;
+    return decimals == 0 ? m.text(0).remove(QLatin1Char('.')) : m.text(decimals);
 }
 } // namespace
+
+QString amountRefusal(const QString& field, const QString& typed)
+{
+    const QString shown = typed.trimmed();
+    QString refusal;
+    switch (Money::read(typed).reading) {
+    case AmountReading::Amount:
+    case AmountReading::Empty:
+        return {};
+    case AmountReading::TooLarge:
+        refusal = QStringLiteral("'%1' çok büyük; bir tutar en çok %2 olabilir").arg(shown, Money::largest().text(0));
+        break;
+    case AmountReading::NotANumber:
+        refusal = QStringLiteral("'%1' geçerli bir sayı değil").arg(shown);
+        break;
+    }
+    // Said as the date and time fields say theirs: the field's caption first.
+    return field.isEmpty() ? refusal : field + QStringLiteral(": ") + refusal;
+}
+
+std::optional<Money> readAmount(const QString& field, const QString& typed)
+{
+    const AmountRead r = Money::read(typed);
+    if (r.reading == AmountReading::Empty) return std::nullopt;
+    if (!r.ok()) throw ConversionError(amountRefusal(field, typed).toStdString());
+    return r.value;
+}
 
 bool tableExists(const QString& table)
 {
@@ -97,13 +118,19 @@ std::vector<QSqlRecord> fetchAll(const QString& sql, const QVariantList& params)
 QString numberText(const QVariant& v, int decimals)
 {
     if (v.isNull() || !v.isValid()) return {};
+    const int t = v.metaType().id();
     if (decimals < 0) {
-        const int t = v.metaType().id();
         if (isIntegerType(t)) return QString::number(v.toLongLong());
-        if (isRealType(t)) return QString::number(v.toDouble(), 'g', 15);
-        return v.toString();
+        if (!isRealType(t) && t != qMetaTypeId<Money>()) return v.toString();
+        // A fraction as stored, with the decimal comma and no grouping: "72,5", "1250".
+        QString text = Money::fromVariant(v).text(4).remove(QLatin1Char('.'));
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char(','))) text.chop(1);
+        return text == QLatin1String("-0") ? QStringLiteral("0") : text;
     }
-    return QString::number(v.toDouble(), 'f', decimals);
+    if (decimals <= 4) return shownAmount(Money::fromVariant(v), decimals);
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    return turkish.toString(v.toDouble(), 'f', decimals);
 }
 
 // ---- DateField, TimeField ------------------------------------------------------------
@@ -344,12 +371,55 @@ QTime TimeField::read() const
     return time();
 }
 
+AmountField::AmountField(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight);
+    connect(this, &QLineEdit::editingFinished, this, [this] { tidy(); });
+}
+
+void AmountField::setDecimals(int decimals)
+{
+    decimals_ = std::clamp(decimals, 0, 4);
+    tidy();
+}
+
+void AmountField::setFieldName(const QString& name) { setProperty(kFieldCaption, name); }
+
+QString AmountField::fieldName() const
+{
+    const QString caption = fieldCaption(this);
+    return caption.isEmpty() ? QStringLiteral("Tutar") : caption;
+}
+
+std::optional<Money> AmountField::amount() const { return Money::parse(text()); }
+
+void AmountField::setAmount(const Money& m)
+{
+    setText(shownAmount(m, decimals_));
+    setCursorPosition(0);
+}
+
+bool AmountField::tidy()
+{
+    const AmountRead r = Money::read(text());
+    if (r.reading == AmountReading::Empty) return true;
+    if (!r.ok()) return false;
+    const QString tidied = shownAmount(r.value, decimals_);
+    // A value with more decimals than shown keeps its text, so that leaving the field does not
+    // change what is stored.
+    if (tidied != text() && r.value.rounded(decimals_) == r.value) setText(tidied);
+    return true;
+}
+
+std::optional<Money> AmountField::read() const { return readAmount(fieldName(), text()); }
+
 QString checkTypedFields(const QList<QWidget*>& fields)
 {
     for (QWidget* w : fields) {
         QString refusal;
         if (auto* d = qobject_cast<DateField*>(w)) refusal = dateRefusal(d);
         else if (auto* t = qobject_cast<TimeField*>(w)) refusal = timeRefusal(t);
+        else if (auto* a = qobject_cast<AmountField*>(w)) refusal = amountRefusal(a->fieldName(), a->text());
         if (!refusal.isEmpty()) return refusal;
     }
     return {};
@@ -409,6 +479,7 @@ QString FieldBinder::caption(const QString& column) const
 {
     QWidget* w = control(column);
     if (!w) return column;
+    if (const QString c = fieldCaption(w); !c.isEmpty()) return c;
     if (QWidget* parent = w->parentWidget()) {
         for (QFormLayout* form : parent->findChildren<QFormLayout*>())
             if (auto* label = qobject_cast<QLabel*>(form->labelForField(w)); label && !label->text().isEmpty())
@@ -548,10 +619,8 @@ QVariant FieldBinder::read(const Binding& b) const
             return n;
         }
         if (isRealType(t) || b.decimals >= 0) {
-            if (s.isEmpty()) return QVariant(QMetaType(QMetaType::Double));
-            const auto d = readReal(s);
-            if (!d) throw ConversionError(QStringLiteral("'%1' geçerli bir sayı değil").arg(s).toStdString());
-            return *d;
+            const auto m = readAmount(caption(b.column), s);
+            return m ? m->toSql() : QVariant(QMetaType(QMetaType::Double));
         }
         if (e->text().isEmpty()) return QVariant(QMetaType(QMetaType::QString));
         checkLength(b, e->text());
@@ -916,6 +985,7 @@ void ListModel::setRows(std::vector<QSqlRecord> rows)
                 text = v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
             else
                 text = numberText(v, columns_[size_t(c)].decimals);
+            if (!text.isEmpty()) text += columns_[size_t(c)].suffix;
             auto* item = new QStandardItem(text);
             item->setEditable(false);
             setItem(r, c, item);
@@ -939,13 +1009,14 @@ GridTable::GridTable(QString table, QString keyColumn, std::vector<Column> colum
         if (col.isDate) {
             v = v.toDate().isValid() ? QVariant(v.toDate()) : QVariant(QMetaType(QMetaType::QDate));
         } else if (col.decimals >= 0 || v.metaType().id() == QMetaType::Double) {
-            const QString s = v.toString().trimmed();
-            if (s.isEmpty()) {
+            const QString s = v.metaType().id() == QMetaType::Double ? numberText(v, col.decimals) : v.toString();
+            const AmountRead typed = Money::read(s);
+            if (typed.reading == AmountReading::Empty) {
                 v = QVariant(QMetaType(QMetaType::Double));
-            } else if (const auto d = readReal(s)) {
-                v = *d;
+            } else if (typed.ok()) {
+                v = typed.value.toSql();
             } else {
-                msg::error(nullptr, QStringLiteral("'%1' geçerli bir sayı değil").arg(s));
+                msg::error(nullptr, amountRefusal(col.heading, s));
                 loading_ = true;
                 item->setData(numberText(rows_[size_t(r)].value(col.column), col.decimals), Qt::EditRole);
                 loading_ = false;

@@ -6,6 +6,8 @@
 // editable grids over a query are ListModel / GridTable. PhotoPanel shows a person's photo
 // file with the line "Parmak İzi-Kart No : ".
 
+#include "data/money.h"
+
 #include <QDate>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -122,9 +125,45 @@ private:
 inline constexpr const char* kFieldCaption = "fieldCaption";
 QString fieldCaption(const QWidget* field);
 
-// The person's message for the first date or time field (DateField, TimeField) whose text is no
-// real date or time ("Bitiş Tarihi: '31.02.2024' geçerli bir tarih değil", the field's caption
-// first when it has one) or that is required and empty, or an empty string.
+// The program's one amount rule (Money::read) as the screens meet it. amountRefusal is the
+// person's message naming the field when typed is no amount that can be stored ("Tutar:
+// '1,5.3' geçerli bir sayı değil"), or an empty string for an amount or an empty text.
+// readAmount gives the amount typed (nullopt when empty) or throws ConversionError with that
+// message.
+QString amountRefusal(const QString& field, const QString& typed);
+std::optional<Money> readAmount(const QString& field, const QString& typed);
+
+// An amount field: what is typed stays as typed and is read by the amount rule when the screen
+// takes it; a text that reads is rewritten in its display form ("1.250,75", with the field's
+// decimals) when the field is left, and one that does not stays, so that reading the field
+// refuses it. Its refusal names it by its caption (fieldCaption), "Tutar" when it has none.
+class AmountField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit AmountField(QWidget* parent = nullptr);
+    void setDecimals(int decimals);
+    int decimals() const { return decimals_; }
+    void setFieldName(const QString& name);   // sets its kFieldCaption
+    QString fieldName() const;
+    // The amount typed; nullopt when the field is empty or holds no amount.
+    std::optional<Money> amount() const;
+    void setAmount(const Money& m);
+    // The amount as a double (0 when none), and a double shown as an amount.
+    double value() const { return amount().value_or(Money()).toDouble(); }
+    void setValue(double v) { setAmount(Money::fromDouble(v)); }
+    // Rewrites a readable text in the display form; false when it is no amount (the text stays).
+    bool tidy();
+    // The amount typed (nullopt when empty); throws ConversionError when it is no amount.
+    std::optional<Money> read() const;
+
+private:
+    int decimals_ = 2;
+};
+
+// The person's message for the first date, time or amount field (DateField, TimeField,
+// AmountField) whose text is no real date, time or amount ("Bitiş Tarihi: '31.02.2024' geçerli
+// bir tarih değil", the field's caption first when it has one) or that is required and empty,
+// or an empty string.
 QString checkTypedFields(const QList<QWidget*>& fields);
 // True when checkTypedFields finds nothing to refuse; otherwise shows its message (as a
 // conversion error, on screen) and returns false.
@@ -161,7 +200,8 @@ public:
     // The column types and text lengths of table, read once (used to convert line-edit text
     // and to limit what may be typed).
     void setTable(const QString& table);
-    // The caption the person reads beside the control of column (its label), or the column.
+    // The caption the person reads for the control of column (fieldCaption, else a label of
+    // its parent that names it), or the column.
     QString caption(const QString& column) const;
 
 signals:
@@ -294,7 +334,8 @@ public:
     struct Column {
         QString heading;
         QString column;
-        int decimals = -1;   // numbers: digits after the point
+        int decimals = -1;   // numbers: digits after the comma
+        QString suffix = {}; // shown after a value, e.g. " TL"
     };
     explicit ListModel(std::vector<Column> columns, QObject* parent = nullptr);
     void select(const QString& sql, const QVariantList& params = {});
@@ -388,7 +429,10 @@ private:
     QString file_;
 };
 
-// The text of a number as the screens show it: fixed decimals, or as stored.
+// The text of a number as the screens show it, the Turkish way: with decimals > 0 as an amount
+// ("1.250,75"); with none rounded, without grouping ("1251"); with decimals < 0 a whole number
+// as it is ("1201") and a fraction with the decimal comma and up to four decimals ("72,5").
+// Every text it gives reads back by the amount rule.
 QString numberText(const QVariant& v, int decimals);
 
 } // namespace recordkit

@@ -120,7 +120,7 @@ MoneyItemScreen::MoneyItemScreen(Kind kind, QWidget* parent) : QDialog(parent), 
                                       {QStringLiteral("Bölümü"), QStringLiteral("PERBOLUM")},
                                       {QStringLiteral("Grubu"), QStringLiteral("PERGRUP")},
                                       {QStringLiteral("Bordro Alani"), QStringLiteral("BORDROALANI")},
-                                      {QStringLiteral("Tutar"), QStringLiteral("TUTAR"), 2}},
+                                      {QStringLiteral("Tutar"), QStringLiteral("TUTAR"), 2, QStringLiteral(" TL")}},
                                      this);
     gridView_ = definitioneditor::listView(grid_, this);
     definitioneditor::followCurrent(this, gridView_, grid_, records_);

@@ -1,8 +1,8 @@
 #include "movementrules.h"
 
+#include "data/money.h"
 #include "devices/passrules.h"
 
-#include <QRegularExpression>
 
 namespace movementrules {
 
@@ -64,22 +64,8 @@ std::optional<QTime> readTime(const QString& text)
 
 std::optional<double> readAmount(const QString& text)
 {
-    QString s = text.trimmed();
-    if (s.endsWith(QStringLiteral("TL"), Qt::CaseInsensitive)) s.chop(2);
-    s.remove(QLatin1Char(' '));
-    s.remove(QChar(0x00A0));
-    // Digits with at most one decimal mark; points before a comma group the thousands.
-    static const QRegularExpression shape(
-        QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})+,\\d+$|^[-+]?\\d+(,\\d+)?$|^[-+]?\\d+(\\.\\d+)?$"));
-    if (!shape.match(s).hasMatch()) return std::nullopt;
-    if (s.contains(QLatin1Char(','))) {
-        s.remove(QLatin1Char('.'));
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    bool ok = false;
-    const double d = s.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return d;
+    if (const auto m = Money::parse(text)) return m->toDouble();
+    return std::nullopt;
 }
 
 } // namespace movementrules

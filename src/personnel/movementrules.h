@@ -32,8 +32,8 @@ QDate planDate(const QString& type, const QDate& entryDate, const QDate& exitDat
 // inside: the result holds an invalid QTime). nullopt when the text is no time.
 std::optional<QTime> readTime(const QString& text);
 
-// An amount typed with a comma or a point as the decimal mark ("12,5", "1.250,75",
-// "1250.75"); blanks and a trailing " TL" are allowed. nullopt for any other text.
+// An amount typed, read by the program's one amount rule (Money::read: "12,5", "1.250,75",
+// "1250.75", a trailing " TL"). nullopt for an empty text and any that is no amount.
 std::optional<double> readAmount(const QString& text);
 
 } // namespace movementrules

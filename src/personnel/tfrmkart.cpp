@@ -393,7 +393,7 @@ QWidget* Tfrmkart::buildOtherPage()
                   {"HESAPNO", "Hesap No", 10, -1},    {"IBANNO", "Iban No", 30, -1},     {"OGRENIMDURUMU", "Ögrenim", 11, -1},
                   {"GIYSIBEDENI", "Giysi Bedeni", 20, -1}, {"KANGRUBU", "Kan Grubu", 20, -1}, {"AYAKKABINO", "Ayakkabi No", 20, -1},
                   {"BOY", "Boy", 20, -1},             {"KILO", "Kilo", 0, -1},           {"IKAMDURUMU", "Ikam.Durumu", 20, -1},
-                  {"KIRABEDELI", "Kira Bedeli", 0, -1}, {"DIGEREBEBEYN", "Diger Ebebeyn", 20, -1},
+                  {"KIRABEDELI", "Kira Bedeli", 0, 2}, {"DIGEREBEBEYN", "Diger Ebebeyn", 20, -1},
                   {"VELITEL", "Yakini Tel", 10, -1},  {"AYLIKUCRET", "Aylik Maas", 0, 2}, {"SAATUCRET", "Saatlik Çalışma Ücreti", 0, 2}};
     int r = 0, c = 0;
     auto place = [&](const QString& label, QWidget* w) {

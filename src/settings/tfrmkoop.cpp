@@ -294,7 +294,7 @@ void Tfrmkoop::showRow(int index)
     phone2_->setText(text("TEL2"));
     address_->setPlainText(text("ADRESI"));
     const QVariant minutes = r.value(QStringLiteral("INDIRIM"));
-    minutes_->setText(minutes.isNull() ? QString() : QString::number(minutes.toDouble()));
+    minutes_->setText(recordkit::numberText(minutes, -1));
     noShift_->setChecked(text("ADI_SOYADI") == QStringLiteral("True"));
     const QTime t = r.value(QStringLiteral("MAILSAAT")).toTime();
     mailTime_->setTime(t.isValid() ? t : QTime(0, 0));
@@ -342,10 +342,10 @@ QVariantMap Tfrmkoop::values(QString* error) const
     if (m.isEmpty()) {
         v[QStringLiteral("INDIRIM")] = QVariant(QMetaType(QMetaType::Double));
     } else {
-        bool ok = false;
-        const double d = QString(m).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok && error) *error = QStringLiteral("'%1' geçerli bir sayı değil").arg(m);
-        v[QStringLiteral("INDIRIM")] = d;
+        // The minute correction is read by the same rule as every number typed in the program.
+        const auto d = Money::parse(m);
+        if (!d && error) *error = recordkit::amountRefusal(minutes_->toolTip(), m);
+        v[QStringLiteral("INDIRIM")] = d ? d->toSql() : QVariant(0.0);
     }
     v[QStringLiteral("ADI_SOYADI")] = noShift_->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
     if (const QString refusal = recordkit::checkTypedFields({mailTime_}); !refusal.isEmpty() && error && error->isEmpty())

@@ -6,7 +6,6 @@
 #include "forms/recordkit.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -73,9 +72,11 @@ Tfrmmesaihesaptanim::Tfrmmesaihesaptanim(QWidget* parent) : QDialog(parent)
             r.times[size_t(k)] = t;
             grid->addWidget(t, row, kTimeColumns[k]);
         }
-        r.wage = new QDoubleSpinBox;
+        // A currency edit with two decimals, read by the program's amount rule.
+        r.wage = new recordkit::AmountField;
         r.wage->setDecimals(2);
-        r.wage->setRange(-1e9, 1e9);
+        r.wage->setMaximumWidth(110);
+        r.wage->setFieldName(QStringLiteral("Mesai Saat Ücreti (%1)").arg(weeklyschedule::scheduleDayName(i + 1)));
         r.wage->setValue(d.overtimeWage);
         grid->addWidget(r.wage, row, kWageColumn);
     }
@@ -112,8 +113,10 @@ weeklyschedule::WeekLines Tfrmmesaihesaptanim::lines() const
 void Tfrmmesaihesaptanim::build()
 {
     QList<QWidget*> typed;
-    for (const Row& r : rows_)
+    for (const Row& r : rows_) {
         for (recordkit::TimeField* t : r.times) typed << t;
+        typed << r.wage;
+    }
     if (!recordkit::acceptTypedFields(this, typed)) return;
     std::optional<int> card;
     const QString id = dm->CurrentCardId.trimmed();

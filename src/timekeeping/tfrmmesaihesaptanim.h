@@ -9,8 +9,8 @@
 #include <array>
 
 class QCheckBox;
-class QDoubleSpinBox;
 namespace recordkit {
+class AmountField;
 class TimeField;
 }
 
@@ -23,7 +23,7 @@ public:
     QCheckBox* dayBox(int line) const { return rows_[size_t(line)].box; }
     recordkit::TimeField* startEdit(int line) const { return rows_[size_t(line)].times[0]; }
     recordkit::TimeField* endEdit(int line) const { return rows_[size_t(line)].times[1]; }
-    QDoubleSpinBox* wageEdit(int line) const { return rows_[size_t(line)].wage; }
+    recordkit::AmountField* wageEdit(int line) const { return rows_[size_t(line)].wage; }
     // The line's time edits left to right: 0 work start, 1 work end, 2 and 3 lunch start and
     // end, 4 overtime tolerance, 5 late tolerance, 6 early tolerance, 7 day turn.
     recordkit::TimeField* timeEdit(int line, int k) const { return rows_[size_t(line)].times[size_t(k)]; }
@@ -41,7 +41,7 @@ private:
         QCheckBox* box;
         // work start, work end, lunch start, lunch end, overtime, late and early tolerance, day turn
         std::array<recordkit::TimeField*, 8> times;
-        QDoubleSpinBox* wage;
+        recordkit::AmountField* wage;
     };
     std::array<Row, 7> rows_;
     int written_ = 0;

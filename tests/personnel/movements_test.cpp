@@ -480,9 +480,9 @@ TEST_F(MovementsTest, DeductionsOpenOnTheLastRowAndBonusesOnTheFirst)
             dm->exec(QString("INSERT INTO %1 (SIRA, PERADSOYAD, TUTAR) VALUES (?, ?, ?)").arg(table), {i, QString("KİŞİ %1").arg(i), i * 10});
     Tfrmkesinti deductions;
     EXPECT_EQ(deductions.records().currentKey().toInt(), 3);
-    EXPECT_EQ(deductions.amountEdit()->text(), "30.00");
+    EXPECT_EQ(deductions.amountEdit()->text(), "30,00");
     Tfrmprim bonuses;
     EXPECT_EQ(bonuses.records().currentKey().toInt(), 1);
-    EXPECT_EQ(bonuses.amountEdit()->text(), "10.00");
+    EXPECT_EQ(bonuses.amountEdit()->text(), "10,00");
 }
 } // namespace

@@ -155,7 +155,7 @@ TEST_F(TfrmkartTest, ChangedCardIsSavedAndNavigatorFollowsEnrolOrder)
     ASSERT_TRUE(screen.saveCard());
     EXPECT_EQ(dm->scalar("SELECT CEPTEL FROM KART WHERE SIRA = 1").toString(), "5321112233");
     EXPECT_DOUBLE_EQ(dm->scalar("SELECT AYLIKUCRET FROM KART WHERE SIRA = 1").toDouble(), 1500.5);
-    EXPECT_EQ(screen.fieldText("AYLIKUCRET"), "1500.50");
+    EXPECT_EQ(screen.fieldText("AYLIKUCRET"), "1.500,50");
     // A new enrol number moves the card to its place in the order; numbers may repeat.
     screen.setFieldText("PARMAKIZINO", "10");
     ASSERT_TRUE(screen.saveCard());

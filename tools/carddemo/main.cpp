@@ -5,6 +5,7 @@
 #include "data/config.h"
 #include "data/paths.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "personnel/idcards.h"
 #include "personnel/tfrmkart.h"
 #include "personnel/personnelscreens.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
         .option(QStringLiteral("shots"), QStringLiteral("DIR"), QStringLiteral("The sample, and a picture of every page saved into DIR."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     const bool shots = args.isSet(QStringLiteral("shots"));
     const bool sample = shots || args.isSet(QStringLiteral("sample"));
     const QString shotDir = args.value(QStringLiteral("shots"));

@@ -22,6 +22,7 @@
 #include "data/paths.h"
 #include "data/tdm.h"
 #include "data/textutil.h"
+#include "data/turkishlocale.h"
 #include "devices/simulatedterminals.h"
 #include "mainwindow/pollerlink.h"
 #include "mainwindow/tfrmmain.h"
@@ -248,6 +249,7 @@ int main(int argc, char** argv)
         }
     args.parse(given);
     QApplication app(argc, argv);
+    useTurkishLocale();
     endProgramOnTerminationSignals();
     const int quitAfter = args.number(QStringLiteral("quit-after"));
     const bool live = args.isSet(QStringLiteral("live"));

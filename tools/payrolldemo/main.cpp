@@ -11,6 +11,7 @@
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "data/timeutil.h"
+#include "data/turkishlocale.h"
 #include "forms/recordkit.h"
 #include "mainwindow/tfrmmain.h"
 #include "personnel/personnelscreens.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QPointer>
 #include <QScreen>
 #include <QSqlQuery>
@@ -218,6 +218,7 @@ int main(int argc, char** argv)
                 QStringLiteral("Save each screen, its preview and the report's first page as PNG files in DIR."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     const QString shots = args.value(QStringLiteral("shots"));
     if (!shots.isEmpty()) QDir().mkpath(shots);
 

@@ -8,6 +8,7 @@
 #include "data/config.h"
 #include "data/paths.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "personnel/bulkscreens.h"
 #include "personnel/cardstatusscreen.h"
 #include "personnel/familyforms.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
         .option(QStringLiteral("shots"), QStringLiteral("DIR"), QStringLiteral("Save a picture of every screen into DIR."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     const std::map<QString, Maker> screens = {
         {"Tfrmperhareket", make<Tfrmperhareket>()}, {"Tfrmkesinti", make<Tfrmkesinti>()},
         {"Tfrmprim", make<Tfrmprim>()},             {"Tfrmperayril", make<Tfrmperayril>()},

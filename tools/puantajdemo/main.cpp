@@ -6,6 +6,7 @@
 #include "programargs.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "forms/recordkit.h"
 #include "timekeeping/tfrmbordrotanimlari.h"
 #include "timekeeping/tfrmmolatanim.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
         .argument(QStringLiteral("persons"), QStringLiteral("Persons planned for a month (default 60)."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     QTemporaryDir temp;
     shots = args.argumentAt(0, QStringLiteral("/tmp/puantajdemo"));
     bool personsOk = false;

@@ -15,6 +15,7 @@
 #include "accounts/vacancy.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "messaging/maillayouts.h"
 #include "personnel/familyforms.h"
 #include "personnel/idcards.h"
@@ -297,6 +298,7 @@ int main(int argc, char** argv)
         .argument(QStringLiteral("folder"), QStringLiteral("Where the files go (default /tmp/reportdemo)."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     if (args.isSet(QStringLiteral("layouts"))) return writeLayouts(args.value(QStringLiteral("layouts")));
     if (args.isSet(QStringLiteral("show"))) {
         // The preview as a person sees it.

@@ -9,6 +9,7 @@
 #include "programargs.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "forms/screenopeners.h"
 #include "mainwindow/tfrmmain.h"
 #include "personnel/personnelscreens.h"
@@ -199,6 +200,7 @@ int main(int argc, char** argv)
     const QString folder = args.argumentAt(0);
     if (folder.isEmpty()) args.fail(QStringLiteral("give the folder for the pictures"));
     QApplication app(argc, argv);
+    useTurkishLocale();
     QDir().mkpath(folder);
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));

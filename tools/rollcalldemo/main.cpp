@@ -14,6 +14,7 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "devices/passjournal.h"
 #include "devices/passwriter.h"
 #include "mainwindow/tfrmmain.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv)
         .option(QStringLiteral("wait"), QStringLiteral("SECONDS"), QStringLiteral("How long to wait for the mail (default 150)."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     const QString shots = args.value(QStringLiteral("shots"));
     const QString ca = args.value(QStringLiteral("ca"));
     const int smtpPort = args.number(QStringLiteral("smtp-port"));

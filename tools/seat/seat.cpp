@@ -15,6 +15,7 @@
 #include "app/signinrules.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "devices/downloadsteps.h"
 #include "devices/terminalpoller.h"
 #include "mainwindow/movementlistmodel.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
     // The installation runs without a screen unless one is asked for.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useTurkishLocale();
     app.setApplicationName(QStringLiteral("kiru"));
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("One installation of the program on a kiru.conf, for the several-seats tests."));

@@ -8,6 +8,7 @@
 #include "programargs.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "messaging/smsaccount.h"
 #include "messaging/tfrmgelsms.h"
 #include "messaging/tfrmmailsend.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv)
                                "and save a picture of each into DIR."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     const QString shotDir = args.value(QStringLiteral("shots"));
 
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 //   smshesap [folder]   (a temporary folder when none is given)
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "messaging/tfrmsmshesaptanim.h"
 #include "programargs.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     args.argument(QStringLiteral("folder"), QStringLiteral("Where the database goes (a temporary folder when none is given)."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     QTemporaryDir temp;
     const QString root = args.argumentAt(0, temp.path());
     QDir().mkpath(root + "/config");

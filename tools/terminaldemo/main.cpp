@@ -8,6 +8,7 @@
 #include "programargs.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "data/turkishlocale.h"
 #include "devices/simulatedterminals.h"
 #include "devices/tfrmcihazarama.h"
 #include "personnel/personnelscreens.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
                 QStringLiteral("Run each screen once as a person would and save a picture of each into DIR."));
     args.parse(argc, argv);
     QApplication app(argc, argv);
+    useTurkishLocale();
     const QString shotDir = args.value(QStringLiteral("shots"));
 
     QTemporaryDir dir;

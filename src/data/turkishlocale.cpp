@@ -1,0 +1,12 @@
+#include "data/turkishlocale.h"
+
+const QLocale& turkishLocale()
+{
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    return turkish;
+}
+
+void useTurkishLocale()
+{
+    QLocale::setDefault(turkishLocale());
+}

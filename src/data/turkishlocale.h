@@ -1,0 +1,13 @@
+#pragma once
+// The program reads and writes numbers the Turkish way whatever the machine's language (a fresh
+// server often runs with LANG=C.UTF-8, a desktop with en_US.UTF-8): the decimal comma and the
+// dot between thousands in every spin box, validator and number Qt formats for it.
+
+#include <QLocale>
+
+// Makes Turkish (Turkey) Qt's default locale for this process. The program, its tools and its
+// test programs call it at start, before any screen is made.
+void useTurkishLocale();
+
+// The Turkish locale, for the places that format a number themselves.
+const QLocale& turkishLocale();
