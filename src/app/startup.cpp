@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "data/failures.h"
 
 #include "accounts/accountscreens.h"
 #include "app/firststart.h"
@@ -47,7 +48,7 @@ int runProgram(int argc, char** argv)
         module.openDefault();
     } catch (const std::exception& e) {
         // A second copy on the same database is told so in Turkish and ends here.
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), failureText(e));
         return 1;
     }
 

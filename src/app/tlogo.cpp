@@ -1,4 +1,5 @@
 #include "app/tlogo.h"
+#include "data/failures.h"
 
 #include "data/programend.h"
 #include "app/signinrules.h"
@@ -123,7 +124,7 @@ bool TLogo::giris()
         if (!firstPressDone_) settleRole();
         check = checkSignIn(user_->text(), password_->text());
     } catch (const std::exception& e) {
-        msg::error(this, QString::fromUtf8(e.what()));
+        msg::error(this, failureText(e));
         return false;
     }
     if (!check.passed) return false;

@@ -237,7 +237,7 @@ void createDatabaseFile(const QString& path, const QString& user, const QString&
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, text.constData(), 3, nullptr))
-        throw DbError(statusText(status).toStdString());
+        throw DbError(QStringLiteral("Veritabanı oluşturulamadı: %1 (%2)").arg(path, statusText(status).simplified()).toStdString());
     isc_detach_database(status, &db);
     // A page cache of 128 MB, kept in the file's header, holds the movement indexes of a busy
     // installation, so that a download does not wait on index pages.
@@ -457,7 +457,7 @@ QSqlDatabase openConnection(const QString& connectionName, const QString& path, 
                                          "çalışamaz; açık olan programı kullanınız.")
                               .arg(path)
                               .toStdString());
-        throw DbError(why.toStdString());
+        throw DbError(QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(path, why.simplified()).toStdString());
     }
     keepTerminationSignals();
     return db;

@@ -13,6 +13,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A statement the database refused: what() is the database's own text, which the SQL console
+// shows as it is and every other screen after a Turkish sentence (failureText).
+class DbStatementError : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // The connection to the database is gone (the server stopped, the network dropped): not a
 // fault of the statement. The work since the last commit is lost; the data module opens the
 // database again when asked (Tdm::reconnectWhenDue).

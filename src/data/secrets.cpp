@@ -8,7 +8,7 @@ namespace {
 void ensureSodium()
 {
     static const bool ready = [] {
-        if (sodium_init() < 0) throw std::runtime_error("libsodium could not be initialised");
+        if (sodium_init() < 0) throw std::runtime_error("Şifreleme kitaplığı (libsodium) başlatılamadı.");
         return true;
     }();
     (void)ready;
@@ -25,7 +25,7 @@ QString hashPassword(const QString& password)
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, pw.constData(), pw.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("password hashing ran out of memory");
+        throw std::runtime_error("Parola saklanamadı: bellek yetmedi.");
     return QString::fromLatin1(out);
 }
 
@@ -55,7 +55,7 @@ QString encrypt(const QByteArray& key, const QString& plain)
 {
     ensureSodium();
     if (plain.isEmpty()) return {};
-    if (key.size() != crypto_secretbox_KEYBYTES) throw std::runtime_error("no encryption key in the configuration");
+    if (key.size() != crypto_secretbox_KEYBYTES) throw std::runtime_error("Parola şifrelenemedi: kiru.conf dosyasında şifreleme anahtarı yok.");
     const QByteArray msg = plain.toUtf8();
     QByteArray out(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + msg.size(), '\0');
     auto* nonce = reinterpret_cast<unsigned char*>(out.data());

@@ -1,5 +1,7 @@
 #include "tdm.h"
 
+#include "failures.h"
+
 #include "captions.h"
 #include "config.h"
 #include "messages.h"
@@ -173,7 +175,7 @@ void Tdm::commit()
     if (!db.commit()) {
         const QString text = db.lastError().text();
         throwIfLost(text);
-        throw DbError(text.toStdString());
+        throw DbStatementError(text.toStdString());
     }
     beginTransaction();
     for (CommandScope* s : scopes_) s->mark();
@@ -222,7 +224,7 @@ void Tdm::check(bool ok, const QSqlQuery& q)
             text = q.driver() && q.driver()->isOpen() ? QStringLiteral("Veritabanı işlemi yapılamadı.")
                                                       : QStringLiteral("Veritabanı bağlantısı açık değil.");
         if (dm) dm->throwIfLost(text);
-        throw DbError(text.toStdString());
+        throw DbStatementError(text.toStdString());
     }
 }
 
@@ -425,7 +427,7 @@ CommandScope::~CommandScope()
     }
 }
 
-bool runCommand(QWidget* parent, const std::function<void()>& command)
+bool runCommand(QWidget* parent, const std::function<void()>& command, Said said)
 {
     try {
         CommandScope scope;
@@ -433,7 +435,7 @@ bool runCommand(QWidget* parent, const std::function<void()>& command)
         scope.done();
         return true;
     } catch (const std::exception& e) {
-        msg::error(parent, QString::fromUtf8(e.what()));
+        msg::error(parent, said == Said::DatabaseText ? QString::fromUtf8(e.what()) : failureText(e));
         return false;
     }
 }

@@ -206,6 +206,9 @@ private:
     bool finished_ = false;
 };
 
+// How runCommand says a failure: in the person's terms (failureText), or with the database's
+// own text as it came (the SQL console).
+enum class Said { InTurkish, DatabaseText };
 // Runs a screen command: on an exception its changes are undone and the message is shown
 // (database and conversion errors end the command). Returns true when it ran through.
-bool runCommand(QWidget* parent, const std::function<void()>& command);
+bool runCommand(QWidget* parent, const std::function<void()>& command, Said said = Said::InTurkish);

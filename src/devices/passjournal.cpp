@@ -20,7 +20,7 @@ bool PassJournal::ensureOpen()
     file_.setFileName(path_);
     // Unbuffered, so a line that cannot be written is known at once, with its record.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        error_ = QStringLiteral("%1 açılamadı: %2").arg(path_, file_.errorString());
+        error_ = QStringLiteral("%1 açılamadı (%2)").arg(path_, file_.errorString());
         return false;
     }
     return true;
@@ -31,7 +31,7 @@ bool PassJournal::AppendPassJournal(const QString& line)
     if (!ensureOpen()) return false;
     const QByteArray bytes = toCp1254(line) + "\r\n";
     if (file_.write(bytes) != bytes.size()) {
-        error_ = QStringLiteral("%1 yazılamadı: %2").arg(path_, file_.errorString());
+        error_ = QStringLiteral("%1 yazılamadı (%2)").arg(path_, file_.errorString());
         file_.close();
         return false;
     }

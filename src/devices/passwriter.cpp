@@ -1,6 +1,7 @@
 #include "passwriter.h"
 
 #include "data/tdm.h"
+#include "data/failures.h"
 #include "downloadsteps.h"
 
 using namespace passrules;
@@ -343,7 +344,7 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
             // Not a fault of the record: the download ends and the record stays on the terminal.
             throw;
         } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
+            failure = failureText(e);
         }
     }
     // A record whose movement is stored already was taken in before (the terminal handed its log
@@ -355,7 +356,7 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
         } catch (const DbConnectionLost&) {
             throw;
         } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
+            failure = failureText(e);
         }
     }
     // Every record taken in is journalled, whether or not a person matches it.
@@ -398,7 +399,7 @@ PassOutcome PassWriter::write(const TerminalRow& terminal, const PassVariants& v
     } catch (const DbConnectionLost&) {
         throw;
     } catch (const std::exception& e) {
-        lastError_ = QString::fromUtf8(e.what());
+        lastError_ = failureText(e);
         return PassOutcome::Failed;
     }
 }

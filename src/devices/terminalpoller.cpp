@@ -1,6 +1,7 @@
 #include "terminalpoller.h"
 
 #include "data/tdm.h"
+#include "data/failures.h"
 #include "downloadsteps.h"
 #include "passjournal.h"
 #include "passsmshook.h"
@@ -128,7 +129,7 @@ void TerminalPoller::deriveMode(int slot)
     try {
         if (const auto row = terminalRowOfSlot(slot)) dm->DeviceKind = terminal::deriveMode(row->password, row->portNo, dm->DeviceKind);
     } catch (const std::exception& e) {
-        emit statusMessage(QString::fromUtf8(e.what()));
+        emit statusMessage(failureText(e));
     }
 }
 
@@ -234,7 +235,7 @@ void TerminalPoller::btnConnectClick()
         lastSlot_ = rows_.empty() ? 0 : rows_.front().sira;
         emit terminalsChanged();
     } catch (const std::exception& e) {
-        emit statusMessage(QStringLiteral("Cihazlara bağlanılamadı: %1").arg(QString::fromUtf8(e.what())));
+        emit statusMessage(QStringLiteral("Cihazlara bağlanılamadı: %1").arg(failureText(e)));
     }
 }
 
@@ -390,7 +391,7 @@ void TerminalPoller::pollTick()
     try {
         online = tel1();
     } catch (const std::exception& e) {
-        emit statusMessage(QString::fromUtf8(e.what()));
+        emit statusMessage(failureText(e));
         return;
     }
     if (online != QStringLiteral("Online") || dm->MachineRole != QStringLiteral("server")) return;
@@ -460,7 +461,7 @@ void TerminalPoller::download(int ownMode, void (TerminalPoller::*body)(Run&))
         // last commit may be undone, so the logs are read afresh next time.
         takenIn_.clear();
         dm->DeviceKind = before;
-        emit statusMessage(QStringLiteral("Cihaz kayıtları alınamadı: %1").arg(QString::fromUtf8(e.what())));
+        emit statusMessage(QStringLiteral("Cihaz kayıtları alınamadı: %1").arg(failureText(e)));
     }
 }
 
@@ -526,7 +527,7 @@ void TerminalPoller::commit(Run& run, bool sms)
             if (run.giris == QStringLiteral("True") && m.islemTipi == passrules::kEntry) passSmsHook().entry(m);
             if (run.cikis == QStringLiteral("True") && m.islemTipi == passrules::kExit) passSmsHook().exit(m);
         } catch (const std::exception& e) {
-            emit statusMessage(QStringLiteral("SMS gönderilemedi: %1").arg(QString::fromUtf8(e.what())));
+            emit statusMessage(QStringLiteral("SMS gönderilemedi: %1").arg(failureText(e)));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/pollerlink.h"
+#include "data/failures.h"
 
 #include "data/tdm.h"
 #include "devices/terminalpoller.h"
@@ -49,14 +50,14 @@ void installTerminalPoller(Tfrmmain& window)
             window.refreshMovements();
             window.moveToNewest();
         } catch (const std::exception& e) {
-            window.statusBar()->showMessage(QString::fromUtf8(e.what()), 10000);
+            window.statusBar()->showMessage(failureText(e), 10000);
         }
     });
     QObject::connect(poller, &TerminalPoller::terminalsChanged, &window, [&window] {
         try {
             window.reopenTerminals();
         } catch (const std::exception& e) {
-            window.statusBar()->showMessage(QString::fromUtf8(e.what()), 10000);
+            window.statusBar()->showMessage(failureText(e), 10000);
         }
     });
     QObject::connect(poller, &TerminalPoller::statusMessage, &window,

@@ -1,4 +1,5 @@
 #include "mainwindow/tfrmmain.h"
+#include "data/failures.h"
 
 #include "data/programend.h"
 #include "data/messages.h"
@@ -320,7 +321,7 @@ void Tfrmmain::firstShow()
         registerEventListener();
         reopenMovements();
     } catch (const std::exception& e) {
-        msg::error(this, QString::fromUtf8(e.what()));
+        msg::error(this, failureText(e));
     }
     setWindowTitle(mainrules::windowCaption());
     if (mainrules::isEnglish(dm->IBkoop.text(QStringLiteral("TEL3"))) && hooks.translateToEnglish)
@@ -347,7 +348,7 @@ void Tfrmmain::registerEventListener()
                     dm->commit();
                     refreshMovements();
                 } catch (const std::exception& e) {
-                    statusBar()->showMessage(QString::fromUtf8(e.what()), 10000);
+                    statusBar()->showMessage(failureText(e), 10000);
                 }
             });
     eventRegistered_ = true;
@@ -367,7 +368,7 @@ bool Tfrmmain::databaseAnswers()
         registerEventListener();
         reopenMovements();
     } catch (const std::exception& e) {
-        statusBar()->showMessage(QString::fromUtf8(e.what()), 10000);
+        statusBar()->showMessage(failureText(e), 10000);
         return false;
     }
     statusBar()->showMessage(QStringLiteral("Veritabanı bağlantısı yeniden kuruldu"), 10000);
@@ -408,7 +409,7 @@ void Tfrmmain::openPresence()
     try {
         hooks.openPresence(this);
     } catch (const std::exception& e) {
-        msg::error(this, QString::fromUtf8(e.what()));
+        msg::error(this, failureText(e));
     }
 }
 
@@ -710,7 +711,7 @@ void Tfrmmain::runMenuCommand(const MenuCommand& command)
     try {
         if (command.open) command.open(this);
     } catch (const std::exception& e) {
-        msg::error(this, QString::fromUtf8(e.what()));
+        msg::error(this, failureText(e));
     }
     try {
         if (command.after == AfterScreen::TerminalsNewest) {
@@ -726,7 +727,7 @@ void Tfrmmain::runMenuCommand(const MenuCommand& command)
         if (command.after == AfterScreen::Reconnect || command.after == AfterScreen::ReconnectNewest) btnConnect();
         afterScreen(command.after);
     } catch (const std::exception& e) {
-        msg::error(this, QString::fromUtf8(e.what()));
+        msg::error(this, failureText(e));
     }
 }
 

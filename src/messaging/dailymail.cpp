@@ -1,6 +1,7 @@
 #include "dailymail.h"
 
 #include "data/config.h"
+#include "data/failures.h"
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/tdm.h"
@@ -192,7 +193,7 @@ SendOutcome sendListMail(MailKind kind, const SmtpSettings& smtp)
         out.error = r.error;
         out.pages = int(pages.size());
     } catch (const std::exception& e) {
-        out.error = QString::fromUtf8(e.what());
+        out.error = failureText(e);
     }
     return out;
 }

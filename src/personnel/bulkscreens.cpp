@@ -1,6 +1,7 @@
 #include "bulkscreens.h"
 
 #include "data/captions.h"
+#include "data/failures.h"
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
@@ -344,7 +345,7 @@ void BulkScreen::start()
         }
         scope.done();
     } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
+        failure = failureText(e);
     }
     if (!failure.isEmpty()) {
         progress_->setValue(0);

@@ -173,7 +173,7 @@ bool parseLayout(const QByteArray& bytes, CardLayout& layout, QString* error)
     };
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &pe);
-    if (doc.isNull() || !doc.isObject()) return fail(QStringLiteral("Kimlik kartı dizaynı okunamadı: ") + pe.errorString());
+    if (doc.isNull() || !doc.isObject()) return fail(QStringLiteral("Kimlik kartı dizaynı okunamadı (%1)").arg(pe.errorString()));
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("bicim")).toString() != kFormat) return fail(QStringLiteral("Kimlik kartı dizayn dosyası değil"));
     CardLayout l;
@@ -217,7 +217,7 @@ bool loadLayout(bool visitor, CardLayout& layout, QString* error)
         QDir().mkpath(paths::idCardFolder());
         QSaveFile out(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(layoutBytes(defaultLayout(visitor))) < 0 || !out.commit()) {
-            if (error) *error = QDir::toNativeSeparators(file) + QStringLiteral(": ") + out.errorString();
+            if (error) *error = QStringLiteral("%1 yazılamadı (%2)").arg(QDir::toNativeSeparators(file), out.errorString());
             return false;
         }
         layout = defaultLayout(visitor);
@@ -225,7 +225,7 @@ bool loadLayout(bool visitor, CardLayout& layout, QString* error)
     }
     QFile in(existing);
     if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = QDir::toNativeSeparators(existing) + QStringLiteral(": ") + in.errorString();
+        if (error) *error = QStringLiteral("%1 okunamadı (%2)").arg(QDir::toNativeSeparators(existing), in.errorString());
         return false;
     }
     QString why;
@@ -375,7 +375,7 @@ void design(QWidget* parent, bool visitor, const QString& enrolNo)
         }
         QSaveFile out(paths::findExisting(layoutFile(visitor)));
         if (!out.open(QIODevice::WriteOnly) || out.write(text->toPlainText().toUtf8()) < 0 || !out.commit()) {
-            msg::error(&d, out.errorString());
+            msg::error(&d, QStringLiteral("%1 yazılamadı (%2)").arg(QDir::toNativeSeparators(out.fileName()), out.errorString()));
             return;
         }
         msg::info(&d, QStringLiteral("Bilgiler Kayıt Edildi"));

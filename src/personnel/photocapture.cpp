@@ -108,15 +108,20 @@ QString savePhoto(const QImage& frame, const QString& folder, qint64 enrolNo)
         QPainter p(&picture);
         p.drawImage(0, 0, frame);
     }
-    QSaveFile file(photoPath(folder, enrolNo));
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    const QString path = photoPath(folder, enrolNo);
+    // The system's own text of the failure follows in parentheses.
+    const auto notWritten = [&](const QString& why) {
+        return QStringLiteral("Resim dosyası yazılamadı: %1 (%2)").arg(QDir::toNativeSeparators(path), why);
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return notWritten(file.errorString());
     QImageWriter writer(&file, "JPEG");
     writer.setQuality(90);
     if (!writer.write(picture)) {
         file.cancelWriting();
-        return writer.errorString();
+        return notWritten(writer.errorString());
     }
-    if (!file.commit()) return file.errorString();
+    if (!file.commit()) return notWritten(file.errorString());
     return {};
 }
 

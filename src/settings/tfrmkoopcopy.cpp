@@ -1,4 +1,5 @@
 #include "settings/tfrmkoopcopy.h"
+#include "data/failures.h"
 
 #include "data/config.h"
 #include "data/database.h"
@@ -122,15 +123,15 @@ QString emptyCardsAndMovements(const QString& target)
             db.transaction();
             QSqlQuery q(db);
             if (!q.exec(QStringLiteral("DELETE FROM KART")) || !q.exec(QStringLiteral("DELETE FROM ISLEM"))) {
-                error = q.lastError().text();
+                error = databaseFailureText(q.lastError().text());
                 db.rollback();
             } else if (!db.commit()) {
-                error = db.lastError().text();
+                error = databaseFailureText(db.lastError().text());
             }
             q.finish();
             db.close();
         } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
+            error = failureText(e);
         }
     }
     QSqlDatabase::removeDatabase(name);
@@ -169,7 +170,9 @@ QString copyDatabase(const QString& source, const QString& target)
     backup.text(isc_spb_dbname, sourcePath.toUtf8());
     backup.text(isc_spb_bkp_file, backupFile);
     backup.byte(isc_spb_verbose);
+    // The services answer in the server's English: said after what could not be done.
     QString error = runService(host, backup);
+    if (!error.isEmpty()) error = QStringLiteral("Veritabanının yedeği alınamadı (%1)").arg(error);
     if (error.isEmpty() && !QFileInfo(work.path() + QStringLiteral("/copy.fbk")).size())
         error = QStringLiteral("Yedek dosyası yazılamadı.");
 
@@ -182,6 +185,7 @@ QString copyDatabase(const QString& source, const QString& target)
         restore.number(isc_spb_options, isc_spb_res_create);
         restore.byte(isc_spb_verbose);
         error = runService(QString(), restore);
+        if (!error.isEmpty()) error = QStringLiteral("Yedek, yeni veritabanına yüklenemedi (%1)").arg(error);
     }
     if (error.isEmpty()) QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     else if (QFileInfo::exists(target)) QFile::remove(target);

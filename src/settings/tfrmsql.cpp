@@ -102,7 +102,7 @@ bool Tfrmsql::sqlCalistir()
         return false;
     }
     // The statement runs in its own savepoint: when the database refuses it, only it is undone
-    // and what other screens left pending stays.
+    // and what other screens left pending stays. The console says the database's own text.
     return runCommand(this, [&] {
         QSqlQuery q(dm->database());
         q.setForwardOnly(true);
@@ -113,12 +113,12 @@ bool Tfrmsql::sqlCalistir()
         // A row written with a number of its own moves the numbering past it, so that the
         // next row saved on a screen does not take the same number.
         dm->catchUpRowNumbers();
-    });
+    }, Said::DatabaseText);
 }
 
 void Tfrmsql::commitClick()
 {
-    runCommand(this, [] { dm->commit(); });
+    runCommand(this, [] { dm->commit(); }, Said::DatabaseText);
 }
 
 bool Tfrmsql::yeniSqller()

@@ -1,6 +1,7 @@
 #include "daycalcdata.h"
 
 #include "data/tdm.h"
+#include "data/failures.h"
 #include "data/timeutil.h"
 
 #include <QSet>
@@ -34,7 +35,7 @@ QVariantList cardValues(const Person& p)
             textOrNull(p.servisi)};
 }
 
-QString reasonOf(const std::exception& e) { return QString::fromUtf8(e.what()).trimmed(); }
+QString reasonOf(const std::exception& e) { return failureText(e).trimmed(); }
 
 void appendEnrolCondition(QString& sql, QVariantList& params, const QString& column, const std::optional<qint64>& from,
                           const std::optional<qint64>& to)

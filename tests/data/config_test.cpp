@@ -49,3 +49,13 @@ TEST_F(ConfigTest, SecretsRoundTripAndNeverAppearInClear)
     EXPECT_EQ(c.decryptSecret(QStringLiteral("eski")), QStringLiteral("eski"));
     EXPECT_EQ(c.decryptSecret(QStringLiteral("enc:AAAA")), QString());
 }
+
+TEST(Secrets, ASecretWithoutAKeyIsRefusedInTurkish)
+{
+    try {
+        secrets::encrypt(QByteArray(), QStringLiteral("gizli"));
+        FAIL() << "a secret needs the configuration's key";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Parola şifrelenemedi: kiru.conf dosyasında şifreleme anahtarı yok."));
+    }
+}

@@ -362,3 +362,58 @@ TEST_F(TdmTest, TerminationSignalCommitsBeforeTheProgramEnds)
     dm->open(dbPath(), false);
     EXPECT_EQ(dm->scalar("SELECT AD FROM PERSONEL WHERE SIRA = 77").toString(), QStringLiteral("bekleyen"));
 }
+
+TEST_F(TdmTest, AStatementTheDatabaseRefusesIsSaidInTurkishWithItsOwnTextAfterIt)
+{
+    dm->exec("INSERT INTO KART (SIRA, ADI) VALUES (1, 'A')");
+    struct Case {
+        const char* sql;
+        QString said;       // the sentence the person reads first
+        const char* detail; // a part of the database's own text, kept in parentheses
+    } cases[] = {
+        {"INSERT INTO KART (SIRA, ADI) VALUES (1, 'B')", QStringLiteral("Bu kayıt zaten var: aynı anahtarla ikinci bir kayıt yazılamaz."),
+         "UNIQUE"},
+        {"UPDATE KART SET ADI = LPAD('', 150, 'x')", QStringLiteral("Yazılan metin, kaydedileceği alana sığmıyor."), "truncation"},
+        {"UPDATE KART SET PARMAKIZINO = 99999999999", QStringLiteral("Girilen sayı, kaydedileceği alanın sınırlarını aşıyor."),
+         "overflow"},
+        {"UPDATE KART SET PARMAKIZINO = 'on iki'", QStringLiteral("Girilen değer, kaydedileceği alanın türüne çevrilemedi."),
+         "conversion"},
+        {"INSERT INTO KART (SIRA) VALUES (NULL)", QStringLiteral("Boş bırakılamayan bir alan boş."), "SIRA"},
+        {"UPDATE NOSUCHTABLE SET A = 1", QStringLiteral("Veritabanı işlemi yapılamadı."), "NOSUCHTABLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        testing_support::messages().clear();
+        EXPECT_FALSE(runCommand(nullptr, [&] { dm->exec(QString::fromLatin1(c.sql)); }));
+        ASSERT_EQ(testing_support::messages().texts.size(), 1);
+        const QString text = testing_support::messages().texts[0];
+        EXPECT_TRUE(text.startsWith(c.said + QStringLiteral(" ("))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QLatin1Char(')'))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.detail), Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << text.toStdString();
+
+        // The SQL console says the database's own text as it came.
+        testing_support::messages().clear();
+        EXPECT_FALSE(runCommand(nullptr, [&] { dm->exec(QString::fromLatin1(c.sql)); }, Said::DatabaseText));
+        ASSERT_EQ(testing_support::messages().texts.size(), 1);
+        EXPECT_FALSE(testing_support::messages().texts[0].startsWith(c.said)) << testing_support::messages().texts[0].toStdString();
+    }
+    // The program's own texts stay as they are.
+    testing_support::messages().clear();
+    EXPECT_FALSE(runCommand(nullptr, [] { throw DbError("Lütfen Cihaz Seçiniz..."); }));
+    EXPECT_EQ(testing_support::messages().texts, QStringList{QStringLiteral("Lütfen Cihaz Seçiniz...")});
+}
+
+TEST_F(TdmTest, ADatabaseThatCannotBeOpenedIsSaidInTurkishNamingItsFile)
+{
+    const QString missing = QDir(root()).filePath("yok/TEMBARO.GDB");
+    try {
+        dm->open(missing, false);
+        FAIL() << "a missing file must not open";
+    } catch (const DbError& e) {
+        const QString said = QString::fromUtf8(e.what());
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Veritabanı açılamadı: %1 (").arg(missing))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QLatin1Char(')'))) << said.toStdString();
+    }
+    dm->open(dbPath(), false);
+}

@@ -534,6 +534,8 @@ TEST_F(PassRoadTest, JournalThatCannotBeWrittenKeepsTheLogAndSaysSo)
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(t.attendanceLog.size(), 1u);
     EXPECT_TRUE(status.join(" ").contains("yedek dosyasına yazılamadı"));
+    // The journal's file is named in Turkish, the system's own text in parentheses.
+    EXPECT_TRUE(status.join(" ").contains("yedek.txt açılamadı (")) << status.join(" ").toStdString();
     EXPECT_EQ(dm->DeviceKind, 1);
     QFile::remove(paths::dataRoot() + "/Yedek");
     poller->pollTick();

@@ -109,3 +109,25 @@ TEST_F(IdCardsTest, CardsPrintTheirLabelsAndTheFullCompanyTitleWhole)
         EXPECT_TRUE(cuts.empty()) << testing_support::describeCuts(cuts);
     }
 }
+
+TEST_F(IdCardsTest, ALayoutThatCannotBeReadOrWrittenIsSaidInTurkishWithTheSystemsTextInParentheses)
+{
+    // A folder where the staff layout file should be: it can be neither read nor written.
+    QDir().mkpath(idcards::layoutFile(false));
+    idcards::CardLayout l;
+    QString error;
+    EXPECT_FALSE(idcards::loadLayout(false, l, &error));
+    const QString file = QDir::toNativeSeparators(idcards::layoutFile(false));
+    EXPECT_TRUE(error.startsWith(file + QStringLiteral(" yazılamadı ("))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QLatin1Char(')'))) << error.toStdString();
+    QDir(idcards::layoutFile(false)).removeRecursively();
+
+    // A broken one: what the reader says follows in parentheses.
+    ASSERT_TRUE(idcards::loadLayout(false, l, &error));
+    QFile f(idcards::layoutFile(false));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("{ bozuk");
+    f.close();
+    EXPECT_FALSE(idcards::loadLayout(false, l, &error));
+    EXPECT_TRUE(error.startsWith(file + QStringLiteral(": Kimlik kartı dizaynı okunamadı ("))) << error.toStdString();
+}

@@ -107,3 +107,15 @@ TEST(PhotoCaptureSave, MissingFolderIsAFailureAndWritesNothing)
     EXPECT_FALSE(photocapture::savePhoto(filled(Qt::red), missing, 3).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
+
+TEST(PhotoCaptureSave, APhotoThatCannotBeWrittenIsSaidInTurkishWithTheSystemsTextInParentheses)
+{
+    QTemporaryDir dir;
+    // A folder where the photo file should be.
+    QDir().mkpath(photocapture::photoPath(dir.path(), 3));
+    const QString said = photocapture::savePhoto(filled(Qt::red), dir.path(), 3);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Resim dosyası yazılamadı: %1 (")
+                                    .arg(QDir::toNativeSeparators(photocapture::photoPath(dir.path(), 3)))))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QLatin1Char(')'))) << said.toStdString();
+}
