@@ -133,6 +133,18 @@ const std::map<std::string, Input>& inputs()
               screen.start();
               return Outcome{storedText("SELECT LIST(CAST(TUTAR AS VARCHAR(40))) FROM KESINTI"), screen.amountEdit()->text()};
           }}},
+        {"bulk advance's card-number filter",
+         {"Kart/Parmak No",
+          [](const QString& typed) {
+              dm->exec("DELETE FROM KESINTI");
+              Tfrmtopluavans screen;
+              screen.enrolFromBox()->setEditText(typed);
+              screen.enrolToBox()->setEditText(typed);
+              screen.amountEdit()->setText(QStringLiteral("100"));
+              screen.start();
+              return Outcome{storedText("SELECT LIST(PERSIRA || '=' || CAST(TUTAR AS VARCHAR(40))) FROM KESINTI"),
+                             screen.enrolFromBox()->currentText()};
+          }}},
     };
     return all;
 }
@@ -145,6 +157,8 @@ TEST_F(TurkishNumbers, EveryNumericInputReadsStoresAndShowsTheTurkishWay)
 {
     if (const QByteArray expected = qgetenv("KIRU_EXPECTED_SYSTEM_LOCALE"); !expected.isEmpty())
         ASSERT_EQ(QLocale::system().name().toStdString(), expected.toStdString()) << "the machine's language";
+    // The process made itself Turkish at start, as the program does, whatever the machine says.
+    ASSERT_EQ(QLocale().name().toStdString(), "tr_TR");
     const bool refused = true;
     struct Case {
         const char* input;
@@ -170,6 +184,9 @@ TEST_F(TurkishNumbers, EveryNumericInputReadsStoresAndShowsTheTurkishWay)
         {"payments grid", "1.5,3", "0.0000", "0,00", refused},   // the new row's price stays
         {"bulk advance over a filter", "1.250,75", "1250.7500", "1.250,75"},
         {"bulk advance over a filter", "1,2,3", "", "1,2,3", refused},
+        {"bulk advance's card-number filter", "80", "8=100.0000", "80"},
+        {"bulk advance's card-number filter", "1.000", "", "1.000", refused},
+        {"bulk advance's card-number filter", "7,0", "", "7,0", refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.input) + " ← " + c.typed);
