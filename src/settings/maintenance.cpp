@@ -29,7 +29,8 @@ const QList<BackupFile>& backupFiles()
     return files;
 }
 
-BackupResult backupDatabases(const QString& dataRoot, const QString& storedFolder, const CopyFunction& copy)
+BackupResult backupDatabases(const QString& dataRoot, const QString& storedFolder, const CopyFunction& copy,
+                             const QString& openDatabase)
 {
     BackupResult result;
     const QString stored = storedFolder.trimmed();
@@ -63,9 +64,18 @@ BackupResult backupDatabases(const QString& dataRoot, const QString& storedFolde
     }
 
     const CopyFunction run = copy ? copy : CopyFunction(companycopy::copyDatabase);
+    // The first copy is of the database the program has open, wherever it lives (a file of
+    // this machine or a server's database, which the server's backup service copies); the
+    // per-company copies are files of the data root, copied when they are there.
+    const QString open = openDatabase.isEmpty() && dm ? dm->databasePath() : openDatabase;
     for (const BackupFile& f : backupFiles()) {
-        const QString source = paths::findExisting(QDir(dataRoot).filePath(f.source));
-        if (!QFileInfo(source).isFile()) continue;
+        const bool isOpen = &f == &backupFiles().front();
+        const QString source = isOpen ? open : paths::findExisting(QDir(dataRoot).filePath(f.source));
+        if (isOpen && source.isEmpty()) {
+            result.warnings << QStringLiteral("Açık bir veritabanı yok; %1 yazılmadı.").arg(f.copy);
+            continue;
+        }
+        if (!isOpen && !QFileInfo(source).isFile()) continue;
         const QString target = QDir(folder).filePath(f.copy);
         if (QFileInfo::exists(paths::findExisting(target))) {
             result.warnings << QStringLiteral("%1 zaten var; üzerine yazılmadı.").arg(f.copy);
@@ -74,11 +84,13 @@ BackupResult backupDatabases(const QString& dataRoot, const QString& storedFolde
         const QString error = run(source, target);
         if (error.isEmpty() && QFileInfo(target).isFile()) {
             result.copied << f.copy;
+            if (isOpen) result.openDatabaseCopied = true;
         } else {
             // A half-written copy is no backup.
             if (QFileInfo::exists(target)) QFile::remove(target);
-            result.warnings << QStringLiteral("%1 yedeklenemedi: %2")
-                                   .arg(f.copy, error.isEmpty() ? QStringLiteral("kopya yazılmadı") : error);
+            const QString why = error.isEmpty() ? QStringLiteral("kopya yazılmadı") : error;
+            result.warnings << (isOpen ? QStringLiteral("Açık veritabanı (%1) yedeklenemedi, %2 yazılmadı: %3").arg(source, f.copy, why)
+                                       : QStringLiteral("%1 yedeklenemedi: %2").arg(f.copy, why));
         }
     }
     return result;

@@ -13,8 +13,9 @@ class QWidget;
 
 namespace maintenance {
 
-// The database files of the data root and the names of their copies in the backup folder,
-// in the order they are copied: TEMBARO.GDB -> TEMBAROYEDEK.GDB, TEMBARO1.GDB ->
+// The databases a backup copies and the names of their copies in the backup folder, in the
+// order they are copied: the open database (TEMBARO.GDB of a one-seat installation) ->
+// TEMBAROYEDEK.GDB, then the per-company files of the data root TEMBARO1.GDB ->
 // TEMBAROYEDEK1.GDB … TEMBARO3.GDB -> TEMBAROYEDEK3.GDB.
 struct BackupFile {
     QString source;   // file name in the data root (found whatever its letter case)
@@ -29,17 +30,21 @@ struct BackupResult {
     QString refused;         // why nothing was copied (empty, relative or unusable folder)
     QStringList copied;      // copy names written
     QStringList warnings;    // one line per copy not made, with its reason
-    bool ok() const { return refused.isEmpty() && warnings.isEmpty(); }
+    bool openDatabaseCopied = false;
+    // Complete: the open database and every per-company file there is were copied.
+    bool ok() const { return refused.isEmpty() && warnings.isEmpty() && openDatabaseCopied; }
 };
 
 // The copy function: a consistent copy of an open database as a new file. Tests replace it to
 // make a copy fail.
 using CopyFunction = std::function<QString(const QString& source, const QString& target)>;
 
-// Copies every present database file of dataRoot into storedFolder (a stored path:
-// "C:\ZavKIRU\…" is mapped to the data root). The folder must be absolute and its parent must
-// exist; its last level is made when missing.
-BackupResult backupDatabases(const QString& dataRoot, const QString& storedFolder, const CopyFunction& copy = {});
+// Copies the open database (openDatabase, or the data module's when empty: a local file or
+// "host:/path") and every present per-company file of dataRoot into storedFolder (a stored
+// path: "C:\ZavKIRU\…" is mapped to the data root). The folder must be absolute and its
+// parent must exist; its last level is made when missing.
+BackupResult backupDatabases(const QString& dataRoot, const QString& storedFolder, const CopyFunction& copy = {},
+                             const QString& openDatabase = {});
 
 // The command "Yedek Al": reads the backup folder from the settings row (dm->IBkoop,
 // YEDEKYOLU), copies, and says what happened. Polling is paused by the menu around it.

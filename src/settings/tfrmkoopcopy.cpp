@@ -69,9 +69,11 @@ private:
     QByteArray data_;
 };
 
-// Runs one backup or restore through the service manager and waits for its end. Returns
-// the error text, empty on success.
-QString runService(const QString& serviceHost, const Block& request)
+// Runs one backup or restore through the service manager and waits for its end. With a
+// sink, the service's output is the backup itself ("stdout" as the backup file), passed to
+// the sink piece by piece; otherwise its progress lines are read and dropped. Returns the
+// error text, empty on success.
+QString runService(const QString& serviceHost, const Block& request, QIODevice* sink = nullptr)
 {
     Config& config = Config::instance();
     Block spb;
@@ -88,6 +90,39 @@ QString runService(const QString& serviceHost, const Block& request)
     QString error;
     if (isc_service_start(status, &handle, nullptr, short(request.data().size()), request.data().constData())) {
         error = statusText(status);
+    } else if (sink) {
+        // The backup comes as a stream of pieces; it has ended when a piece is empty and the
+        // service says neither that more is coming nor that it is still working.
+        const char items[] = {isc_info_svc_to_eof};
+        char out[32000];
+        for (bool more = true; more && error.isEmpty();) {
+            if (isc_service_query(status, &handle, nullptr, 0, nullptr, sizeof items, items, sizeof out, out)) {
+                error = statusText(status);
+                break;
+            }
+            more = false;
+            const char* p = out;
+            const char* const end = out + sizeof out;
+            while (p < end && *p != isc_info_end && error.isEmpty()) {
+                switch (*p++) {
+                case isc_info_svc_to_eof: {
+                    const int len = int(quint8(p[0])) | (int(quint8(p[1])) << 8);
+                    p += 2;
+                    if (len > 0 && sink->write(p, len) != len) error = QStringLiteral("Yedek dosyası yazılamadı (%1)").arg(sink->errorString());
+                    p += len;
+                    if (len > 0) more = true;
+                    break;
+                }
+                case isc_info_truncated:
+                case isc_info_svc_timeout:
+                case isc_info_data_not_ready:
+                    more = true;
+                    break;
+                default:
+                    error = QStringLiteral("Yedekleme hizmetinden beklenmeyen bir yanıt geldi.");
+                }
+            }
+        }
     } else {
         // The service writes its progress line by line; it has ended when a query returns
         // no more lines.
@@ -168,10 +203,22 @@ QString copyDatabase(const QString& source, const QString& target)
     Block backup;
     backup.byte(isc_action_svc_backup);
     backup.text(isc_spb_dbname, sourcePath.toUtf8());
-    backup.text(isc_spb_bkp_file, backupFile);
-    backup.byte(isc_spb_verbose);
     // The services answer in the server's English: said after what could not be done.
-    QString error = runService(host, backup);
+    QString error;
+    if (host.isEmpty()) {
+        backup.text(isc_spb_bkp_file, backupFile);
+        backup.byte(isc_spb_verbose);
+        error = runService(host, backup);
+    } else {
+        // A server writes a backup file on its own disk, which this machine may not reach
+        // (and the server's account may not write where the backup goes): the server sends
+        // the backup here instead, and it is written to the work folder.
+        backup.text(isc_spb_bkp_file, QByteArrayLiteral("stdout"));
+        QFile stream(QFile::decodeName(backupFile));
+        if (!stream.open(QIODevice::WriteOnly)) return QStringLiteral("Yedek dosyası yazılamadı (%1)").arg(stream.errorString());
+        error = runService(host, backup, &stream);
+        stream.close();
+    }
     if (!error.isEmpty()) error = QStringLiteral("Veritabanının yedeği alınamadı (%1)").arg(error);
     if (error.isEmpty() && !QFileInfo(work.path() + QStringLiteral("/copy.fbk")).size())
         error = QStringLiteral("Yedek dosyası yazılamadı.");

@@ -16,14 +16,8 @@ protected:
     {
         TempEnvironment::SetUp();
         ASSERT_TRUE(server_.start()) << server_.error().toStdString();
-        Config& c = Config::instance();
-        c.set(QStringLiteral("database/user"), server_.user());
-        c.set(QStringLiteral("database/password"), c.encryptSecret(server_.password()));
         path_ = server_.databasePath(QStringLiteral("TEMBARO.GDB"));
-        database::createDatabaseFile(path_, server_.user(), server_.password());
-        tdm_ = std::make_unique<Tdm>();
-        dm = tdm_.get();
-        tdm_->open(path_, false);
+        tdm_ = server_.openProgramDatabase(QStringLiteral("TEMBARO.GDB"));
     }
     void TearDown() override
     {

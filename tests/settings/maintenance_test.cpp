@@ -3,6 +3,7 @@
 #include "data/config.h"
 #include "data/database.h"
 #include "data/secrets.h"
+#include "fbserver.h"
 #include "testdatabase.h"
 
 #include <QDir>
@@ -360,4 +361,86 @@ TEST_F(BackupTest, TheCommandSaysCompletionOnlyWhenEveryCopyWasMade)
     EXPECT_EQ(messages().texts, QStringList{QStringLiteral("TEMBAROYEDEK.GDB zaten var; üzerine yazılmadı.")});
 }
 
+// A server seat: the program's database lives on a Firebird server (the test's own), and the
+// data root holds an old local TEMBARO.GDB of the time before.
+class ServerBackupTest : public testing_support::TempEnvironment {
+protected:
+    void SetUp() override
+    {
+        TempEnvironment::SetUp();
+        ASSERT_TRUE(server_.start()) << server_.error().toStdString();
+        // The old local file: one card of its own.
+        testing_support::makeFreshDatabase(root() + QStringLiteral("/ZavKIRU/TEMBARO.GDB"));
+        {
+            QSqlDatabase local = database::openConnection(QStringLiteral("oldlocal"), root() + QStringLiteral("/ZavKIRU/TEMBARO.GDB"),
+                                                          QStringLiteral("SYSDBA"), QString(), false);
+            QSqlQuery q(local);
+            q.exec(QStringLiteral("INSERT INTO KART (SIRA, ADI) VALUES (1, 'ESKİ YEREL')"));
+            q.finish();
+            local.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("oldlocal"));
+
+        path_ = server_.databasePath(QStringLiteral("TEMBARO.GDB"));
+        tdm_ = server_.openProgramDatabase(QStringLiteral("TEMBARO.GDB"));
+        for (const char* name : {"SUNUCU BİR", "SUNUCU İKİ"})
+            dm->exec(QStringLiteral("INSERT INTO KART (SIRA, ADI) VALUES (?, ?)"),
+                     {dm->nextRowNumber(QStringLiteral("KART"), QStringLiteral("SIRA")), QString::fromUtf8(name)});
+        dm->exec(QStringLiteral("INSERT INTO KOOPERATIF (BLGLKODU, YEDEKYOLU) VALUES (1, ?)"), {folder()});
+        dm->commit();
+    }
+    void TearDown() override
+    {
+        tdm_.reset();
+        dm = nullptr;
+        server_.stop();
+        TempEnvironment::TearDown();
+    }
+    QString folder() const { return root() + QStringLiteral("/Yedekler"); }
+    // The names of the cards in a copy, opened as a file of this machine.
+    QStringList namesIn(const QString& file)
+    {
+        QStringList names;
+        {
+            QSqlDatabase db = database::openConnection(QStringLiteral("backupcheck"), file, QStringLiteral("SYSDBA"), QString(), false);
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT ADI FROM KART ORDER BY SIRA")))
+                while (q.next()) names << q.value(0).toString();
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("backupcheck"));
+        return names;
+    }
+    testing_support::FirebirdServer server_;
+    std::unique_ptr<Tdm> tdm_;
+    QString path_;
+};
+
+TEST_F(ServerBackupTest, TheServersDatabaseIsCopiedAndOnlyThenIsTheBackupSaidComplete)
+{
+    messages().clear();
+    maintenance::runBackup(nullptr);
+    EXPECT_EQ(messages().texts, QStringList{QStringLiteral("Yedekleme İşlemi Tamamladı. Yedeklendiği Klasör --> ") + folder()});
+    // The copy is the open database, not the old local file.
+    EXPECT_EQ(namesIn(folder() + QStringLiteral("/TEMBAROYEDEK.GDB")), (QStringList{QStringLiteral("SUNUCU BİR"), QStringLiteral("SUNUCU İKİ")}));
+}
+
+TEST_F(ServerBackupTest, ABackupTheServerRefusesIsSaidInTurkishAndLeavesNoCopy)
+{
+    // The server refuses the account (its password changed meanwhile): the backup service
+    // copies nothing.
+    Config::instance().set(QStringLiteral("database/password"), Config::instance().encryptSecret(QStringLiteral("yanlış")));
+    messages().clear();
+    maintenance::runBackup(nullptr);
+    ASSERT_EQ(messages().texts.size(), 1);
+    const QString said = messages().texts[0];
+    EXPECT_FALSE(said.contains(QStringLiteral("Tamamladı"))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Açık veritabanı (") + path_ + QStringLiteral(") yedeklenemedi, TEMBAROYEDEK.GDB yazılmadı: "
+                                                                                       "Veritabanının yedeği alınamadı (")))
+        << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder() + QStringLiteral("/TEMBAROYEDEK.GDB")));
+}
+
 } // namespace
+

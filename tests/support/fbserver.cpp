@@ -1,5 +1,9 @@
 #include "fbserver.h"
 
+#include "data/config.h"
+#include "data/database.h"
+#include "data/tdm.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +57,19 @@ QString FirebirdServer::dataFolder() const
 QString FirebirdServer::databasePath(const QString& name) const
 {
     return QStringLiteral("localhost/%1:%2/%3").arg(port_).arg(dataFolder(), name);
+}
+
+std::unique_ptr<Tdm> FirebirdServer::openProgramDatabase(const QString& name) const
+{
+    Config& c = Config::instance();
+    c.set(QStringLiteral("database/user"), user());
+    c.set(QStringLiteral("database/password"), c.encryptSecret(password()));
+    const QString path = databasePath(name);
+    database::createDatabaseFile(path, user(), password());
+    auto module = std::make_unique<Tdm>();
+    dm = module.get();
+    module->open(path, false);
+    return module;
 }
 
 bool FirebirdServer::prepare()

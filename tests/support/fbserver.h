@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class Tdm;
+
 namespace testing_support {
 
 class FirebirdServer {
@@ -33,6 +35,10 @@ public:
     QString dataFolder() const;
     // "localhost/<port>:<data folder>/<name>", as a client names a database on this server.
     QString databasePath(const QString& name) const;
+    // As a server installation is set up: the configuration's database account becomes the
+    // server's, the database name is made on the server, and a data module is opened on it
+    // (and becomes dm). Throws DbError.
+    std::unique_ptr<Tdm> openProgramDatabase(const QString& name) const;
     QString error() const { return error_; }
 
 private:
