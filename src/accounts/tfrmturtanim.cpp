@@ -62,7 +62,7 @@ Tfrmturtanim::Tfrmturtanim(QWidget* parent) : ListScreen(parent)
                                       {QStringLiteral("HESAPKODU"), account_},
                                       {QStringLiteral("HESAPADI"), accountName_}});
     definitioneditor::followCurrent(this, listView_, listModel_, records_);
-    records_->addNavigator(bar, definitioneditor::shortNavigator());
+    records_->addNavigator(bar, {QStringLiteral("İlk"), QStringLiteral("Önce"), QStringLiteral("Sonra"), QStringLiteral("Son")});
     definitioneditor::addEditCommands(bar, this, {QStringLiteral("Yeni"), QStringLiteral("Kaydet"), QStringLiteral("Sil"), QStringLiteral("Çıkış")},
                                       [this] { yeni(); }, [this] { kaydet(); }, [this] { sil(); });
     definitioneditor::locateOnClick(this, listView_, listModel_, records_);

@@ -27,9 +27,9 @@ const QString kTitle = QStringLiteral("Velmora Personel Devam Kontrol Programı 
 
 // A message box whose buttons speak Turkish; returns the button pressed.
 QMessageBox::StandardButton box(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                QMessageBox::StandardButtons buttons)
+                                QMessageBox::StandardButtons buttons, const QString& title = kTitle)
 {
-    QMessageBox m(icon, kTitle, text, buttons, parent);
+    QMessageBox m(icon, title, text, buttons, parent);
     if (auto* b = m.button(QMessageBox::Yes)) b->setText(QStringLiteral("Evet"));
     if (auto* b = m.button(QMessageBox::No)) b->setText(QStringLiteral("Hayır"));
     if (auto* b = m.button(QMessageBox::Ok)) b->setText(QStringLiteral("Tamam"));
@@ -69,6 +69,18 @@ bool confirmDelete(QWidget* parent)
     const QString text = QStringLiteral("Bu Kayıt Silinecektir.\nDevam Etmek İsiyor musunuz ?");
     if (handler()) return handler()(Kind::DeleteQuestion, text);
     return box(parent, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool warningQuestion(QWidget* parent, const QString& text)
+{
+    if (handler()) return handler()(Kind::WarningQuestion, text);
+    return box(parent, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void congratulate(QWidget* parent, const QString& text)
+{
+    if (handler()) { handler()(Kind::Congratulation, text); return; }
+    box(parent, QMessageBox::Information, text, QMessageBox::Ok, QStringLiteral("Tebrikler"));
 }
 
 std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label, bool masked)

@@ -11,7 +11,7 @@ class QWidget;
 // answer them instead of a person (setHandler).
 namespace msg {
 
-enum class Kind { Info, Warning, Error, Question, DeleteQuestion };
+enum class Kind { Info, Warning, Error, Question, DeleteQuestion, WarningQuestion, Congratulation };
 
 // A handler gets the kind and the text and returns true for "Yes"/"OK".
 using Handler = std::function<bool(Kind, const QString& text)>;
@@ -29,6 +29,10 @@ void error(QWidget* parent, const QString& text);
 bool question(QWidget* parent, const QString& text);
 // "Bu Kayıt Silinecektir." / "Devam Etmek İsiyor musunuz ?" in one warning box; true for Yes.
 bool confirmDelete(QWidget* parent);
+// A Yes/No question in a warning box, for a command that removes or rebuilds rows; true for Yes.
+bool warningQuestion(QWidget* parent, const QString& text);
+// A box titled "Tebrikler" with one "Tamam" button: the confirmation after a right operator code.
+void congratulate(QWidget* parent, const QString& text);
 // Asks for a line of text (masked for codes and passwords).
 std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label, bool masked);
 

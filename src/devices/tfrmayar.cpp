@@ -554,7 +554,7 @@ void Tfrmayar::removeAdministrators()
         if (endProgram) endProgram();
         return;
     }
-    msg::info(this, QStringLiteral("Cihazdan Yönetici Kaldırma İşleminiz Onaylandı.Tebrikler ..!"));
+    msg::congratulate(this, QStringLiteral("Cihazdan Yönetici Kaldırma İşleminiz Onaylandı.Tebrikler ..!"));
     runCommand(this, [&] {
         const TerminalRow row = fieldsRow();
         if (row.cihazAdi.trimmed().isEmpty()) return;

@@ -3,6 +3,7 @@
 #include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/filterfields.h"
 #include "mailclient.h"
 
 #include <QFileDialog>
@@ -16,6 +17,15 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+void Tfrmmailsend::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // The screen sits in the bottom-right corner of the display.
+    filterfields::moveToBottomRight(this);
+}
 
 Tfrmmailsend::Tfrmmailsend(QWidget* parent) : QDialog(parent)
 {

@@ -31,6 +31,9 @@ public:
     void addFiles(const QStringList& paths);
     void removeFile();                            // "Dosya Sil"
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void updateTotal();
     void updateFileButtons();
@@ -42,4 +45,5 @@ private:
     QLabel* total_ = nullptr;
     QList<QAction*> removeFileActions_;
     QPushButton* removeFileButton_ = nullptr;
+    bool placed_ = false;
 };

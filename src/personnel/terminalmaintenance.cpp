@@ -96,6 +96,8 @@ TerminalMaintenance::TerminalMaintenance(const Texts& texts, QWidget* parent) : 
     }
     code_ = new QLineEdit(this);
     code_->setEchoMode(QLineEdit::Password);
+    // Each typed character shows as "*", whatever the style's own mask character.
+    code_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     form->addRow(QStringLiteral("Şifre Onayı"), code_);
     top->addLayout(form);
     status_ = new QLabel(texts.status, this);
@@ -165,6 +167,6 @@ void TerminalMaintenance::runCommand()
         EndProgram(0);
         return;
     }
-    if (!texts_.confirmation.isEmpty()) msg::info(this, texts_.confirmation);
+    if (!texts_.confirmation.isEmpty()) msg::congratulate(this, texts_.confirmation);
     ::runCommand(this, [this] { work(); });
 }

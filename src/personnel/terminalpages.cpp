@@ -436,6 +436,7 @@ void TerminalPages::copyFromZk(const Person& p, const TerminalRow& src)
         return;
     }
     Tally tally;
+    QString lastTarget;   // the status ends with the last terminal that took the data
     for (const TerminalRow& t : terminals_) {
         if (t.ipAdres == src.ipAdres || !terminal::isZkFamily(t.password)) continue;
         onTerminal(tally, t, [&](QString& why) {
@@ -448,12 +449,14 @@ void TerminalPages::copyFromZk(const Person& p, const TerminalRow& src)
                 ok = ok && zk->WriteFlaggedFingerprintTemplate(mt, p.enrolText, finger, 1, text);
             zk->CloseConnection();
             if (!ok) return fail(why, QStringLiteral("Cihaz veriyi kabul etmedi"));
+            lastTarget = t.cihazAdi;
             setStatus(t.cihazAdi + QStringLiteral(" e Veri Aktarıldı"));
             return true;
         });
     }
-    setStatus(tally.failedCount() ? tally.summary(QStringLiteral("Veri aktarılan cihaz")) : QStringLiteral("Cihaza Veriler Aktarıldı"));
-    msg::info(&screen_, tally.text(QStringLiteral("Cihaza Veriler Aktarıldı"), QStringLiteral("Veri aktarılan cihaz")));
+    const QString done = lastTarget.isEmpty() ? QStringLiteral("Cihaza Veriler Aktarıldı") : lastTarget + QStringLiteral(" e Veri Aktarıldı");
+    setStatus(tally.failedCount() ? tally.summary(QStringLiteral("Veri aktarılan cihaz")) : done);
+    msg::info(&screen_, tally.text(done, QStringLiteral("Veri aktarılan cihaz")));
 }
 
 void TerminalPages::copyFromSmackbio(const Person& p, const TerminalRow& src)

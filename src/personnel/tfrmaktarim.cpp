@@ -32,7 +32,7 @@ bool Tfrmaktarim::admit(QWidget* parent)
         EndProgram(0);
         return false;
     }
-    msg::info(parent, QStringLiteral("Data Alma Modülüne Girişiniz Onaylandı.Tebrikler ..!"));
+    msg::congratulate(parent, QStringLiteral("Data Alma Modülüne Girişiniz Onaylandı.Tebrikler ..!"));
     return true;
 }
 

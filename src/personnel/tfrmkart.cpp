@@ -972,7 +972,7 @@ void Tfrmkart::openWeeklySchedule()
 
 void Tfrmkart::deleteWeeklySchedule()
 {
-    if (!msg::question(this, QStringLiteral("Mesai Tablosu Silinecektir.\nDevam Etmek İsiyor musunuz ?"))) return;
+    if (!msg::warningQuestion(this, QStringLiteral("Mesai Tablosu Silinecektir.\nDevam Etmek İsiyor musunuz ?"))) return;
     const qint64 sira = currentSira();
     if (sira <= 0) return;
     runCommand(this, [&] {

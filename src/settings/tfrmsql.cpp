@@ -49,6 +49,8 @@ Tfrmsql::Tfrmsql(QWidget* parent) : QDialog(parent)
     auto button = [&](const QString& caption, auto slot) {
         auto* b = new QPushButton(caption, this);
         b->setAutoDefault(false);
+        // The bar's commands switch to English with the other captions.
+        captions::tag(b, "large");
         connect(b, &QPushButton::clicked, this, slot);
         bar->addWidget(b);
     };

@@ -128,7 +128,7 @@ void Tfrmmesaihesaptanim::build()
             return;
         }
         card = sira;
-    } else if (!msg::question(this, QStringLiteral("Tüm Personeller için Mesai Tablosu Baştan Oluşacaktır.\n"
+    } else if (!msg::warningQuestion(this, QStringLiteral("Tüm Personeller için Mesai Tablosu Baştan Oluşacaktır.\n"
                                                    "Devam Etmek İsiyor musunuz ?"))) {
         return;
     }

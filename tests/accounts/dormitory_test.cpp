@@ -8,6 +8,7 @@
 #include "accountsfixture.h"
 #include "forms/recordkit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -171,4 +172,13 @@ TEST_F(DormitoryTest, ThePaymentTypeTakesItsAccountFromTheChart)
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("AİDAT"));
     EXPECT_EQ(q.value(2).toString(), "100");
     EXPECT_EQ(q.value(3).toString(), "KASA");
+}
+
+TEST_F(DormitoryTest, ThePaymentTypeEditorsNavigatorIsWrittenWithItsTurkishCapitals)
+{
+    Tfrmturtanim screen;
+    QStringList captions;
+    for (int i = 0; i < 4; ++i)
+        if (auto* a = screen.findChild<QAction*>(QStringLiteral("nav%1").arg(i))) captions << a->text();
+    EXPECT_EQ(captions, QStringList({QStringLiteral("İlk"), QStringLiteral("Önce"), QStringLiteral("Sonra"), QStringLiteral("Son")}));
 }

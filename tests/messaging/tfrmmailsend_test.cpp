@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTextEdit>
 
 using testing_support::messages;
@@ -100,4 +101,13 @@ TEST_F(MailSendTest, ChecksSenderRecipientsAndSubjectInOrderAndRefusesAnOptionLi
     for (const char* bad : {"a b@x", "a@x\nBcc: c@x", "a@x\r"})
         EXPECT_EQ(mailclient::refusedAddress({"ok@x.test", QString::fromLatin1(bad)}), QString::fromLatin1(bad));
     EXPECT_FALSE(mailclient::refusedAddress({"ok@x.test"}));
+}
+
+TEST_F(MailSendTest, TheScreenPlacesItselfInTheBottomRightCornerOfTheDisplay)
+{
+    Tfrmmailsend screen;
+    screen.resize(500, 400);   // smaller than the test display, so that the corner can be reached
+    screen.show();
+    const QRect area = screen.screen()->availableGeometry();
+    EXPECT_EQ(screen.frameGeometry().bottomRight(), area.bottomRight());
 }

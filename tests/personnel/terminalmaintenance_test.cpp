@@ -12,8 +12,12 @@
 #include "personnel/tfrmyoneticikaldir.h"
 #include "testdatabase.h"
 
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QTime>
+
+#include <functional>
+#include <memory>
 
 using testing_support::messages;
 using testing_support::TempDatabase;
@@ -352,4 +356,69 @@ TEST_F(TerminalMaintenanceTest, SmackbioCopyOfOnePersonWritesItOncePerSourceEntr
     EXPECT_EQ(Registry::instance().callsNamed({"SetTerminalEnabled"}),
               QStringList({"SBXPC11 SetTerminalEnabled(1,0)=true", "SBXPC11 SetTerminalEnabled(1,1)=true"}));
     EXPECT_EQ(Registry::instance().callsNamed({"CloseLink"}), QStringList({"SBXPC11 CloseLink()", "SBXPC22 CloseLink()"}));
+}
+
+TEST_F(TerminalMaintenanceTest, ARightCodeIsConfirmedInATebriklerBoxOnEveryGuardedScreen)
+{
+    addTerminal(1, "ZKSOFTWARE", kFinger, 3);
+    addTerminal(2, "ZKSOFTWARE", kFinger, 4);
+    const auto onScreen = [](TerminalMaintenance& screen) {
+        screen.chooseTerminal(1);
+        screen.chooseTarget(2);
+        screen.setPersonText("25");
+        screen.setCode(kCode);
+        screen.runCommand();
+    };
+    struct Case {
+        const char* screen;
+        std::function<void()> run;
+        QString confirmation;
+    } cases[] = {
+        {"Tfrmbilgisil", [&] { Tfrmbilgisil s; onScreen(s); },
+         QStringLiteral("Bilg Bilgilerini Cihazla Silme İşlemi Onaylandı.Tebrikler ..!")},
+        {"Tfrmtumbilgisil", [&] { Tfrmtumbilgisil s; onScreen(s); },
+         QStringLiteral("Bilg Bilgilerini Cihazla Silme İşlemi Onaylandı.Tebrikler ..!")},
+        {"Tfrmyoneticikaldir", [&] { Tfrmyoneticikaldir s; onScreen(s); },
+         QStringLiteral("Cihazdan Yönetici Kaldırma İşleminiz Onaylandı.Tebrikler ..!")},
+        {"Tfrmbilgigetir", [&] { Tfrmbilgigetir s; onScreen(s); },
+         QStringLiteral("Cihazdaki Bilgileri Programa Aktarma İşlemi Onaylandı.Tebrikler ..!")},
+        {"Tfrmbilgiesitle", [&] { Tfrmbilgiesitle s; onScreen(s); },
+         QStringLiteral("Bilg Bilgilerini Cihazla Eşitleme İşlemi Onaylandı.Tebrikler ..!")},
+        {"Tfrmaktarim", [] {
+             messages().textAnswers << kCode;
+             Tfrmaktarim::admit(nullptr);
+         },
+         QStringLiteral("Data Alma Modülüne Girişiniz Onaylandı.Tebrikler ..!")},
+        {"Tfrmayar", [] {
+             messages().textAnswers << kCode;
+             Tfrmayar f;
+             f.removeAdministrators();
+         },
+         QStringLiteral("Cihazdan Yönetici Kaldırma İşleminiz Onaylandı.Tebrikler ..!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        messages().clear();
+        c.run();
+        const qsizetype at = messages().texts.indexOf(c.confirmation);
+        ASSERT_GE(at, 0) << messages().texts.join(" | ").toStdString();
+        EXPECT_EQ(messages().kinds[size_t(at)], msg::Kind::Congratulation);
+    }
+    EXPECT_EQ(ended_, 0);
+}
+
+TEST_F(TerminalMaintenanceTest, TheCodeFieldShowsEachTypedCharacterAsAStar)
+{
+    for (const std::function<TerminalMaintenance*()>& make :
+         std::initializer_list<std::function<TerminalMaintenance*()>>{[] { return new Tfrmbilgisil; }, [] { return new Tfrmbilgigetir; },
+                                                                       [] { return new Tfrmveriaktar; }}) {
+        std::unique_ptr<TerminalMaintenance> screen(make());
+        screen->show();
+        QLineEdit* code = nullptr;
+        for (QLineEdit* e : screen->findChildren<QLineEdit*>())
+            if (e->echoMode() == QLineEdit::Password) code = e;
+        ASSERT_NE(code, nullptr) << screen->windowTitle().toStdString();
+        screen->setCode(kCode);
+        EXPECT_EQ(code->displayText(), QStringLiteral("****")) << screen->windowTitle().toStdString();
+    }
 }

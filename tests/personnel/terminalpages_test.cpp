@@ -425,3 +425,18 @@ TEST_F(TerminalPagesTest, CopyFromSmackbioWritesThePersonsEnrolmentsOnTheOtherSm
     EXPECT_TRUE(Registry::instance().callsNamed({"ConnectOverTcp"}).isEmpty());
     EXPECT_EQ(messages().texts.last(), QStringLiteral("Cihaza Veriler Aktarıldı"));
 }
+
+TEST_F(TerminalPagesTest, ACopyFromZkEndsWithTheLastTargetsNameAndVeriAktarildi)
+{
+    Terminal& source = addTerminal(1, "ZKSOFTWARE", kFinger, "KAYNAK");
+    source.users["25"] = User{"25", "ESKI AD", "", 0, true, "555"};
+    addTerminal(2, "ZKSOFTWARE", kFinger, "GİRİŞ KAPISI");
+    addTerminal(3, "MAGICPASS", kFinger, "YEMEKHANE");
+    addCard(25, QStringLiteral("ALİ"), "KAYA", "1");
+    Tfrmkart screen;
+    TerminalPages& pages = pagesOf(screen);
+    pages.chooseSource(1);
+    pages.copyToAll();
+    EXPECT_EQ(pages.copyStatus()->text(), QStringLiteral("YEMEKHANE e Veri Aktarıldı"));
+    EXPECT_EQ(messages().texts.last(), QStringLiteral("YEMEKHANE e Veri Aktarıldı"));
+}

@@ -4,6 +4,7 @@
 #include "testdatabase.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -159,3 +160,16 @@ TEST_F(TfrmsqlTest, NewSqlsAddWhatIsMissingKeepRowsAndASecondRunAddsNothing)
 }
 
 } // namespace
+
+TEST_F(TfrmsqlTest, TheBarsCommandsSwitchToEnglishWithTheCaptions)
+{
+    dm->exec(QStringLiteral("UPDATE KOOPERATIF SET TEL3 = 'Ingilizce'"));
+    dm->commit();
+    dm->IBkoop.open();
+    Tfrmsql f;
+    f.show();
+    QStringList bar;
+    for (QPushButton* b : f.findChildren<QPushButton*>()) bar << b->text();
+    // "Commit" and "Yeni SQL ler" have no English caption of their own.
+    EXPECT_EQ(bar, QStringList({QStringLiteral("SQL Run"), QStringLiteral("Commit"), QStringLiteral("Yeni SQL ler"), QStringLiteral("Up")}));
+}

@@ -1,6 +1,8 @@
 #include "timekeeping/tfrmmesaihesaptanim.h"
 #include "timekeeping/weeklyschedule.h"
 
+#include "personnel/tfrmkart.h"
+
 #include "data/tdm.h"
 #include "testdatabase.h"
 
@@ -9,6 +11,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSqlQuery>
+
+#include <functional>
 
 using testing_support::TempDatabase;
 using testing_support::messages;
@@ -137,4 +141,33 @@ TEST_F(WeeklySchedule, EveryHeadingOfTheScreenIsShownWhole)
                        .arg(l->height());
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WeeklySchedule, BothQuestionsThatRemoveSchedulesAreAskedInWarningBoxes)
+{
+    buildOnScreen("7");
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+        QString question;
+    } cases[] = {
+        {"build for everyone", [this] { buildOnScreen("", false); },
+         QStringLiteral("Tüm Personeller için Mesai Tablosu Baştan Oluşacaktır.\nDevam Etmek İsiyor musunuz ?")},
+        {"the card's delete", [] {
+             messages().answer = false;
+             Tfrmkart card;
+             card.locateCard(7);
+             card.deleteWeeklySchedule();
+         },
+         QStringLiteral("Mesai Tablosu Silinecektir.\nDevam Etmek İsiyor musunuz ?")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        messages().clear();
+        c.run();
+        const qsizetype at = messages().texts.indexOf(c.question);
+        ASSERT_GE(at, 0) << messages().texts.join(" | ").toStdString();
+        EXPECT_EQ(messages().kinds[size_t(at)], msg::Kind::WarningQuestion);
+        EXPECT_EQ(rows("KARTID = 7"), 6) << "a no keeps the schedule";
+    }
 }
