@@ -50,6 +50,12 @@ bool isSerialAddress(const QString& address);
 // The port digit of a serial address (its fourth character); -1 when it is not a digit.
 int serialPortDigit(const QString& address);
 
+// What an address typed for a terminal is: empty, a serial line ("COM1" … "COM9"), an IPv4
+// address or a host name are usable; one that carries a port ("127.0.0.1:14370": the port
+// follows the brand) or is none of these is not.
+enum class AddressForm { Usable, WithPort, Malformed };
+AddressForm addressForm(const QString& address);
+
 // The pause before the next attempt to re-link a terminal after failedTries attempts failed in
 // a row: 2 s, doubling, and never more than a minute.
 int relinkPauseMs(int failedTries);

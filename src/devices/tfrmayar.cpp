@@ -298,6 +298,20 @@ bool Tfrmayar::post(bool portRule)
             return false;
         }
     }
+    // The port follows the brand, so the address is one the terminals can be reached at.
+    const QString address = edIpAdres->text().trimmed();
+    if (const AddressForm form = addressForm(address); form != AddressForm::Usable) {
+        const QString brand = cbMarka->currentText();
+        msg::warning(this, (form == AddressForm::WithPort
+                                ? QStringLiteral("Ip Adresi \"%1\" kullanılamaz: %2 cihazlarına %3 numaralı porttan bağlanılır, "
+                                                 "adrese port yazılmaz.")
+                                      .arg(address, brand, portForBrand(brand))
+                                : QStringLiteral("Ip Adresi \"%1\" bir IP adresi ya da makine adı değildir.").arg(address)) +
+                               QStringLiteral("\nLütfen adresi 192.168.1.201 biçiminde ya da bir makine adı olarak, seri hat "
+                                              "için COM1 … COM9 olarak giriniz."));
+        edIpAdres->setFocus();
+        return false;
+    }
     const QString machine = edMakineNo->text().trimmed();
     if (!machine.isEmpty()) {
         machine.toInt(&ok);

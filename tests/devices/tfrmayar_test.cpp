@@ -106,6 +106,47 @@ TEST_F(TfrmayarTest, SlotAboveEightIsRefusedOnSave)
     EXPECT_EQ(stored("SIRA"), "1");
 }
 
+TEST_F(TfrmayarTest, AnAddressTheTerminalsCannotBeReachedAtIsRefusedWithTheExpectedForm)
+{
+    struct Case {
+        QString brand;
+        QString address;
+        bool saved;
+        QString says;
+    } cases[] = {
+        {"ZKSOFTWARE", "127.0.0.1:14370", false, "Ip Adresi \"127.0.0.1:14370\" kullanılamaz: ZKSOFTWARE cihazlarına 4370 numaralı porttan"},
+        {"SMACKBIO", "10.0.0.7:4370", false, "SMACKBIO cihazlarına 5005 numaralı porttan"},
+        {"ZKSOFTWARE", "10.0.0.256", false, "Ip Adresi \"10.0.0.256\" bir IP adresi ya da makine adı değildir."},
+        {"ZKSOFTWARE", "10.0.5", false, "bir IP adresi ya da makine adı değildir"},
+        {"ZKSOFTWARE", "kapı 1", false, "bir IP adresi ya da makine adı değildir"},
+        {"ZKSOFTWARE", "http://10.0.0.5", false, "kullanılamaz"},
+        {"ZKSOFTWARE", "192.168.1.201", true, ""},
+        {"ZKSOFTWARE", "kapi-1.fabrika.local", true, ""},
+        {"ZKSOFTWARE", "COM2", true, ""},
+        {"ZKSOFTWARE", "", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        dm->exec("DELETE FROM BAGLANTI");
+        messages().clear();
+        Tfrmayar f;
+        f.newRecord();
+        f.cbMarka->setCurrentText(c.brand);
+        f.edCihazAdi->setText("KAPI");
+        f.edIpAdres->setText(c.address);
+        EXPECT_EQ(f.saveRecord(), c.saved);
+        EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM BAGLANTI").toInt(), c.saved ? 1 : 0);
+        if (c.saved) continue;
+        EXPECT_TRUE(messages().contains(c.says)) << qPrintable(messages().texts.join(" | "));
+        EXPECT_TRUE(messages().contains("Lütfen adresi 192.168.1.201 biçiminde")) << qPrintable(messages().texts.join(" | "));
+        EXPECT_FALSE(messages().contains("Bilgileri Kayıt Edildi"));
+        // The link test saves first, and goes no further.
+        f.testConnection();
+        EXPECT_TRUE(Registry::instance().callsOf("CZKEM1").isEmpty());
+        EXPECT_EQ(dm->scalar("SELECT COUNT(*) FROM BAGLANTI").toInt(), 0);
+    }
+}
+
 TEST_F(TfrmayarTest, TestConnectionOverTcpLinksAndThenDisconnects)
 {
     addRow(1, "ZKSOFTWARE", kFinger, "10.0.0.5", "5005");
