@@ -59,6 +59,8 @@ std::unique_ptr<Tdm> freshDatabase(const QString& dir, const QString& name, cons
 qint64 pollOnce(double& seconds)
 {
     TerminalPoller poller;
+    // The tick takes the whole download (the program's own waits a second and goes on later).
+    poller.setAnswerWait(600000);
     poller.btnConnectClick();
     QElapsedTimer t;
     t.start();

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <map>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,6 +23,26 @@ std::function<void(int)>& handler()
 void setProgramEndHandler(std::function<void(int)> h)
 {
     handler() = std::move(h);
+}
+
+namespace {
+std::map<int, std::function<void()>>& endSteps()
+{
+    static std::map<int, std::function<void()>> steps;
+    return steps;
+}
+} // namespace
+
+int addProgramEndStep(std::function<void()> step)
+{
+    static int next = 0;
+    endSteps()[++next] = std::move(step);
+    return next;
+}
+
+void removeProgramEndStep(int id)
+{
+    endSteps().erase(id);
 }
 
 namespace {
@@ -71,6 +92,13 @@ void EndProgram(int code)
     if (handler()) {
         handler()(code);
         return;
+    }
+    const auto steps = endSteps();
+    for (const auto& [id, step] : steps) {
+        try {
+            step();
+        } catch (...) {
+        }
     }
     if (dm) {
         try {

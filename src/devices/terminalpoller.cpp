@@ -1,7 +1,8 @@
 #include "terminalpoller.h"
 
-#include "data/tdm.h"
 #include "data/failures.h"
+#include "data/programend.h"
+#include "data/tdm.h"
 #include "downloadsteps.h"
 #include "passjournal.h"
 #include "passsmshook.h"
@@ -9,7 +10,9 @@
 #include "terminalrules.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
+#include <QTimer>
 
 #include <functional>
 #include <future>
@@ -62,6 +65,87 @@ QString terminalName(const TerminalRow& row)
     return row.cihazAdi.trimmed().isEmpty() ? QStringLiteral("%1. cihaz").arg(row.sira) : row.cihazAdi;
 }
 
+// What a reader is linked for: a row whose address, port, brand or link type changed needs a
+// link of its own.
+QString linkKey(const TerminalRow& row)
+{
+    return QStringList{row.ipAdres.trimmed(), row.ipPort.trimmed(), row.password, row.bagTip}.join(QLatin1Char('|'));
+}
+
+// Rows that connect-all links over TCP, through the ZK reader of their slot or the SMACKBIO one.
+bool linksOverTcp(const TerminalRow& row)
+{
+    return (row.password == kZkBrand || row.password == kSmackbioBrand) && row.bagTip != kUsb &&
+           !isSerialAddress(row.ipAdres) && isServedSlot(row.sira);
+}
+
+template <typename T>
+bool isReady(const std::future<T>& f)
+{
+    // A deferred step (a reader that is not on the network) runs when it is taken.
+    return f.valid() && f.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
+// Work on a thread of its own whose answer is ready before the poller is woken (answerArrived),
+// so that a tick woken by it finds the answer in.
+template <typename T>
+struct OnItsOwnThread {
+    std::future<T> answer;
+    std::future<void> thread;   // its end is awaited when this goes
+};
+
+template <typename T>
+OnItsOwnThread<T> onItsOwnThread(TerminalPoller* poller, std::function<T()> work)
+{
+    auto promise = std::make_shared<std::promise<T>>();
+    OnItsOwnThread<T> r;
+    r.answer = promise->get_future();
+    r.thread = std::async(std::launch::async, [poller, promise, work = std::move(work)] {
+        try {
+            promise->set_value(work());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+        emit poller->answerArrived();
+    });
+    return r;
+}
+
+// The network half of a ZK step: the log loaded and its records handed over. card: the card
+// download's numeric records in whole minutes; otherwise the fingerprint download's, which
+// leaves out codes from the limit on. seen counts the records handed over; handled those that
+// carry a user.
+void readZkLog(ZkTerminal& t, bool card, int& machineNo, std::vector<PassRecord>& out, int& seen, int& handled,
+               QString& lost, bool& complete)
+{
+    complete = false;
+    try {
+        if (card) {
+            int enrol = 0, fifth = 0, mode = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0;
+            // The reader writes its own machine numbers back into the variable.
+            while (t.NextAttendanceRecordNumeric(machineNo, machineNo, enrol, machineNo, fifth, mode, y, mo, d, h, mi)) {
+                ++seen;
+                // No user (0): journalled as bad, and no reason to erase the log.
+                if (enrol > 0) ++handled;
+                out.push_back({QString::number(enrol), machineNo, mode, {y, mo, d, h, mi, 0}, fifth});
+            }
+        } else {
+            QString enrol;
+            int code = 0, mode = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, work = 0;
+            while (t.NextAttendanceRecord(machineNo, enrol, code, mode, y, mo, d, h, mi, s, work)) {
+                ++seen;
+                if (code >= kCodeLimit) continue;
+                // A record without a user id is journalled as bad, not dropped: the log it
+                // came in may be erased.
+                out.push_back({enrol, machineNo, mode, {y, mo, d, h, mi, s}, code});
+            }
+        }
+        complete = true;
+    } catch (const TerminalError& e) {
+        lost = e.text();
+    }
+}
+
 
 } // namespace
 
@@ -72,12 +156,7 @@ struct TerminalPoller::Run {
     QString giris, cikis, shiftless;
     std::vector<Movement> pendingSms;
     int uncommitted = 0;
-    // Per terminal, said once after it.
-    int failed = 0;
-    int guessed = 0;
-    QString firstError;
-    bool notJournalled = false;
-    QString lostLink;
+    Said said;   // the SMACKBIO download's, per terminal
 };
 
 TerminalPoller::TerminalPoller(QObject* parent) : QObject(parent)
@@ -85,9 +164,16 @@ TerminalPoller::TerminalPoller(QObject* parent) : QObject(parent)
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     now_ = [clock] { return clock->elapsed(); };
+    // The program ends at once, whatever a terminal is doing: what was read and not committed
+    // stays on the terminal.
+    programEndStep_ = addProgramEndStep([this] { breakOffFlows(); });
 }
 
-TerminalPoller::~TerminalPoller() = default;
+TerminalPoller::~TerminalPoller()
+{
+    removeProgramEndStep(programEndStep_);
+    breakOffFlows();
+}
 
 ZkTerminal& TerminalPoller::zk(int number)
 {
@@ -143,13 +229,14 @@ void TerminalPoller::closeSmackbioLinks(int first, int last)
 void TerminalPoller::btnConnectClick()
 {
     BusyMark busy(busy_);
+    breakOffFlows();
     try {
         rows_ = readTerminalRows();
         const QString mark = QStringLiteral("UPDATE  BAGLANTI SET ACIKLAMA='Bağlandı'  WHERE  SIRA=?");
         if (tel1() != QStringLiteral("Ofline")) {
             // Network readers link in parallel, so that unreachable terminals hold the window
             // for one connect time-out in all, not one each.
-            std::map<int, std::future<bool>> linking;
+            std::map<int, OnItsOwnThread<bool>> linking;
             for (const TerminalRow& row : rows_) {
                 bool ok = false;
                 const int port = row.ipPort.trimmed().toInt(&ok);
@@ -158,14 +245,21 @@ void TerminalPoller::btnConnectClick()
                     continue;
                 ZkTerminal& reader = zk(row.sira);
                 if (!reader.isNetworkReader()) continue;
-                linking[row.sira] = std::async(std::launch::async, [&reader, address = row.ipAdres, port] {
+                linking[row.sira] = onItsOwnThread<bool>(this, [&reader, address = row.ipAdres, port] {
                     return reader.ConnectOverTcp(address, port);
                 });
             }
+            // The window paints while they answer.
+            auto allAnswered = [&linking] {
+                for (const auto& [slot, link] : linking)
+                    if (!isReady(link.answer)) return false;
+                return true;
+            };
+            while (!allAnswered()) waitForAnswers(1000, allAnswered);
             auto linkZk = [&](const TerminalRow& row, int port) {
                 const auto it = linking.find(row.sira);
                 if (it == linking.end()) return zk(row.sira).ConnectOverTcp(row.ipAdres, port);
-                const bool linked = it->second.get();
+                const bool linked = it->second.answer.get();
                 linking.erase(it);
                 return linked;
             };
@@ -176,6 +270,9 @@ void TerminalPoller::btnConnectClick()
                     if (!ok) {
                         emit statusMessage(QStringLiteral("%1: port numarası geçersiz (\"%2\"); cihaza bağlanılmadı.")
                                                .arg(terminalName(row), row.ipPort));
+                        // Said once: polling tries it again with the pauses, without a word.
+                        if (linksOverTcp(row))
+                            noteLink(row.password == kSmackbioBrand ? sbReader(row.sira) : zkReader(row.sira), false, row);
                         continue;
                     }
                     machineNo_ = port;
@@ -196,9 +293,9 @@ void TerminalPoller::btnConnectClick()
                         if (row.password == kZkBrand && row.bagTip != kUsb) {
                             dm->DeviceKind = ZkFingerprint;
                             if (isServedSlot(row.sira)) {
-                                noteLink(zkReader(row.sira), false);
+                                noteLink(zkReader(row.sira), false, row);
                                 const bool linked = linkZk(row, port);
-                                noteLink(zkReader(row.sira), linked);
+                                noteLink(zkReader(row.sira), linked, row);
                                 if (linked)
                                     dm->exec(mark, {row.sira});
                                 else if (zk(row.sira).isNetworkReader())
@@ -212,9 +309,9 @@ void TerminalPoller::btnConnectClick()
                         if (isServedSlot(row.sira)) {
                             if (row.sira <= 6) sb(row.sira).PrepareLink();
                             QString address = row.ipAdres;
-                            noteLink(sbReader(row.sira), false);
+                            noteLink(sbReader(row.sira), false, row);
                             const bool linked = sb(row.sira).OpenTcpLink(row.sira, address, port, 0);
-                            noteLink(sbReader(row.sira), linked);
+                            noteLink(sbReader(row.sira), linked, row);
                             if (linked) dm->exec(mark, {row.sira});
                         }
                     }
@@ -241,13 +338,33 @@ void TerminalPoller::btnConnectClick()
 
 // ---- links that drop while polling ---------------------------------------------------------
 
-void TerminalPoller::noteLink(const QString& reader, bool linked)
+void TerminalPoller::noteLink(const QString& reader, bool linked, const TerminalRow& row)
 {
     LinkState& s = links_[reader];
     s.linked = linked;
     s.failedTries = 0;
     s.nextTry = 0;
+    s.row = linkKey(row);
+    s.fresh = false;
     if (linked) s.lost = false;
+}
+
+void TerminalPoller::noticeRow(const TerminalRow& row, const QString& reader)
+{
+    if (!linksOverTcp(row)) return;
+    LinkState& s = links_[reader];
+    const QString key = linkKey(row);
+    if (s.row == key && !s.row.isEmpty()) return;
+    // Added or changed in the terminal editor: linked as a dropped one is, at once and then
+    // after pauses that grow.
+    s.row = key;
+    s.linked = false;
+    s.lost = false;
+    s.failedTries = 0;
+    s.nextTry = 0;
+    s.refused.clear();
+    s.kept.clear();
+    s.fresh = true;
 }
 
 void TerminalPoller::setStatus(const TerminalRow& row, const QString& status)
@@ -267,40 +384,42 @@ bool TerminalPoller::relink(const TerminalRow& row, const QString& reader)
         QString address = row.ipAdres;
         return sb(row.sira).OpenTcpLink(row.sira, address, port, 0);
     }
-    if (const auto it = relinking_.find(row.sira); it != relinking_.end()) {
-        const bool linked = it->second.get();
-        relinking_.erase(it);
-        return linked;
-    }
     return zk(row.sira).ConnectOverTcp(row.ipAdres, port);
 }
 
-void TerminalPoller::startRelinks(const std::function<bool(const TerminalRow&)>& reads)
+void TerminalPoller::linkTried(const TerminalRow& row, const QString& reader, bool linked, const QString& why,
+                               qint64 startedAt)
 {
-    // Network readers due for another attempt try in parallel, so that several unreachable
-    // terminals hold a tick for one connect time-out, not one each.
-    const qint64 now = now_();
-    for (const TerminalRow& row : rows_) {
-        if (!reads(row) || relinking_.count(row.sira)) continue;
-        const auto it = links_.find(zkReader(row.sira));
-        if (it == links_.end() || it->second.linked || now < it->second.nextTry) continue;
+    LinkState& s = links_[reader];
+    if (!linked) {
+        s.nextTry = startedAt + relinkPauseMs(++s.failedTries);
+        if (!s.fresh) return;
+        // A terminal added or changed since: the row and the status bar say why, once.
+        s.fresh = false;
         bool ok = false;
-        const int port = row.ipPort.trimmed().toInt(&ok);
-        ZkTerminal& reader = zk(row.sira);
-        if (!ok || !reader.isNetworkReader()) continue;
-        relinking_[row.sira] = std::async(std::launch::async, [&reader, address = row.ipAdres, port] {
-            return reader.ConnectOverTcp(address, port);
-        });
+        row.ipPort.trimmed().toInt(&ok);
+        setStatus(row, kNotLinked);
+        emit statusMessage(!ok ? QStringLiteral("%1: port numarası geçersiz (\"%2\"); cihaza bağlanılmadı.").arg(terminalName(row), row.ipPort)
+                           : why.isEmpty() ? QStringLiteral("%1: cihaza bağlanılamadı").arg(terminalName(row))
+                                           : QStringLiteral("%1: %2").arg(terminalName(row), why));
+        return;
     }
+    const bool wasLost = s.lost;
+    noteLink(reader, true, row);
+    // A terminal that refused its log shows as linked once the log loads.
+    if (!s.refused.isEmpty()) return;
+    setStatus(row, kLinked);
+    emit statusMessage(wasLost ? QStringLiteral("%1: bağlantı yeniden kuruldu").arg(terminalName(row))
+                               : QStringLiteral("%1: cihaza bağlanıldı").arg(terminalName(row)));
 }
 
 bool TerminalPoller::readyToRead(const TerminalRow& row, const QString& reader)
 {
+    noticeRow(row, reader);
     auto it = links_.find(reader);
     if (it == links_.end() || it->second.linked) return true;
-    LinkState& s = it->second;
     const qint64 now = now_();
-    if (now < s.nextTry) return false;
+    if (now < it->second.nextTry) return false;
     // One attempt (the reader bounds how long a connect may take), then a pause that grows.
     bool linked = false;
     try {
@@ -308,18 +427,8 @@ bool TerminalPoller::readyToRead(const TerminalRow& row, const QString& reader)
     } catch (const TerminalError&) {
         linked = false;
     }
-    if (!linked) {
-        s.nextTry = now + relinkPauseMs(++s.failedTries);
-        return false;
-    }
-    const bool wasLost = s.lost;
-    noteLink(reader, true);
-    // A terminal that refused its log shows as linked once the log loads.
-    if (!s.refused.isEmpty()) return true;
-    setStatus(row, kLinked);
-    emit statusMessage(wasLost ? QStringLiteral("%1: bağlantı yeniden kuruldu").arg(terminalName(row))
-                               : QStringLiteral("%1: cihaza bağlanıldı").arg(terminalName(row)));
-    return true;
+    linkTried(row, reader, linked, QString(), now);
+    return linked;
 }
 
 void TerminalPoller::logRefused(const TerminalRow& row, const QString& reader, const QString& why)
@@ -330,7 +439,8 @@ void TerminalPoller::logRefused(const TerminalRow& row, const QString& reader, c
     s.linked = false;
     s.lost = false;
     s.failedTries = 0;
-    s.nextTry = now_() + relinkPauseMs(1);
+    // Asked again after its next link, after pauses that grow while it goes on refusing.
+    s.nextTry = now_() + relinkPauseMs(++s.refusals);
     if (s.refused == text) return;
     s.refused = text;
     // The status column holds 100 characters.
@@ -341,7 +451,9 @@ void TerminalPoller::logRefused(const TerminalRow& row, const QString& reader, c
 void TerminalPoller::logLoaded(const TerminalRow& row, const QString& reader)
 {
     auto it = links_.find(reader);
-    if (it == links_.end() || it->second.refused.isEmpty()) return;
+    if (it == links_.end()) return;
+    it->second.refusals = 0;
+    if (it->second.refused.isEmpty()) return;
     it->second.refused.clear();
     setStatus(row, kLinked);
     emit statusMessage(QStringLiteral("%1: geçiş kayıtları yeniden alınıyor").arg(terminalName(row)));
@@ -395,15 +507,16 @@ void TerminalPoller::pollTick()
         return;
     }
     if (online != QStringLiteral("Online") || dm->MachineRole != QStringLiteral("server")) return;
+    // The mode is read again before each download.
     if (dm->DeviceKind == ZkFingerprint) {
-        Button2Click();
-        Button3Click();
+        download(ZkFingerprint, &TerminalPoller::zkFingerprint);
+        download(Smackbio, &TerminalPoller::smackbio);
     }
     if (dm->DeviceKind == Smackbio) {
-        Button3Click();
-        Button2Click();
+        download(Smackbio, &TerminalPoller::smackbio);
+        download(ZkFingerprint, &TerminalPoller::zkFingerprint);
     }
-    if (dm->DeviceKind == ZkCard) Button4Click();
+    if (dm->DeviceKind == ZkCard) download(ZkCard, &TerminalPoller::zkCard);
 }
 
 void TerminalPoller::offlineManualDownload()
@@ -412,30 +525,44 @@ void TerminalPoller::offlineManualDownload()
     BusyMark busy(busy_);
     if (tel1() != QStringLiteral("Ofline")) return;
     btnConnectClick();
-    Button2Click();
-    Button3Click();
+    download(ZkFingerprint, &TerminalPoller::zkFingerprint);
+    download(Smackbio, &TerminalPoller::smackbio);
 }
 
 void TerminalPoller::Button2Click()
 {
-    download(ZkFingerprint, &TerminalPoller::zkFingerprint);
+    if (!busy_) download(ZkFingerprint, &TerminalPoller::zkFingerprint);
 }
 
 void TerminalPoller::Button3Click()
 {
-    download(Smackbio, &TerminalPoller::smackbio);
+    if (!busy_) download(Smackbio, &TerminalPoller::smackbio);
 }
 
 void TerminalPoller::Button4Click()
 {
-    download(ZkCard, &TerminalPoller::zkCard);
+    if (!busy_) download(ZkCard, &TerminalPoller::zkCard);
 }
 
 void TerminalPoller::download(int ownMode, void (TerminalPoller::*body)(Run&))
 {
     BusyMark busy(busy_);
+    ++downloadNo_;
     const int before = dm->DeviceKind;
     dm->DeviceKind = Paused;
+    // What the steps under way bring is not used after a failure: the records they read are
+    // read again, and nothing of them was erased.
+    auto dropFlows = [this] {
+        for (auto it = flows_.begin(); it != flows_.end();) {
+            // A step not begun is not begun at all; one under way ends by itself.
+            if (it->second.step.valid() && it->second.step.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) {
+                it = flows_.erase(it);
+                continue;
+            }
+            it->second.dropped = true;
+            ++it;
+        }
+    };
     try {
         if (!dm->IBkoop.isOpen()) dm->IBkoop.open();
         Run run;
@@ -453,6 +580,7 @@ void TerminalPoller::download(int ownMode, void (TerminalPoller::*body)(Run&))
         // from the logs is forgotten: the next download after the database is back reads the
         // logs again, which were not erased, and leaves out what is committed already.
         takenIn_.clear();
+        dropFlows();
         dm->DeviceKind = before;
         emit statusMessage(QStringLiteral("Veritabanı bağlantısı koptu: cihaz kayıtları alınamadı, kayıtlar cihazlarda "
                                           "bekliyor; bağlantı yeniden kurulunca alınacak"));
@@ -460,12 +588,13 @@ void TerminalPoller::download(int ownMode, void (TerminalPoller::*body)(Run&))
         // Polling goes on: the mode the download found is restored. Movements written since the
         // last commit may be undone, so the logs are read afresh next time.
         takenIn_.clear();
+        dropFlows();
         dm->DeviceKind = before;
         emit statusMessage(QStringLiteral("Cihaz kayıtları alınamadı: %1").arg(failureText(e)));
     }
 }
 
-bool TerminalPoller::writeRecords(Run& run, const TerminalRow& row, const PassVariants& v,
+bool TerminalPoller::writeRecords(Run& run, Said& said, const TerminalRow& row, const PassVariants& v,
                                   const std::vector<PassRecord>& records, bool sms, QHash<QString, int>& taken,
                                   int* fresh)
 {
@@ -488,16 +617,16 @@ bool TerminalPoller::writeRecords(Run& run, const TerminalRow& row, const PassVa
         switch (outcome) {
         case PassOutcome::Written:
             ++run.uncommitted;
-            if (run.writer->lastWasGuessed()) ++run.guessed;
+            if (run.writer->lastWasGuessed()) ++said.guessed;
             if (sms) run.pendingSms.push_back(m);
             break;
         case PassOutcome::Failed:
-            if (run.failed++ == 0) run.firstError = run.writer->lastError();
+            if (said.failed++ == 0) said.firstError = run.writer->lastError();
             break;
         case PassOutcome::NotJournalled:
             safe = false;
-            if (!run.notJournalled) run.firstError = run.writer->lastError();
-            run.notJournalled = true;
+            if (!said.notJournalled) said.firstError = run.writer->lastError();
+            said.notJournalled = true;
             break;
         default:
             break;
@@ -532,196 +661,271 @@ void TerminalPoller::commit(Run& run, bool sms)
     }
 }
 
-void TerminalPoller::report(Run& run, const TerminalRow& row)
+void TerminalPoller::report(Said& said, const TerminalRow& row)
 {
     QStringList parts;
-    if (run.failed > 0)
+    if (said.failed > 0)
         parts << QStringLiteral("%1 geçiş kaydı harekete çevrilemedi (%2); kayıtlar Yedek\\yedek.txt dosyasındadır")
-                     .arg(run.failed)
-                     .arg(run.firstError);
-    if (run.notJournalled)
+                     .arg(said.failed)
+                     .arg(said.firstError);
+    if (said.notJournalled)
         parts << QStringLiteral("geçiş kayıtları yedek dosyasına yazılamadı (%1); cihazdaki kayıtlar silinmedi")
-                     .arg(run.firstError);
-    if (run.guessed > 0)
-        parts << QStringLiteral("%1 hareketin yönü cihaz ayarından çıkarılamadı; giriş olarak yazıldı").arg(run.guessed);
-    if (!run.lostLink.isEmpty())
-        parts << QStringLiteral("%1; okunamayan kayıtlar cihazda kaldı").arg(run.lostLink);
+                     .arg(said.firstError);
+    if (said.guessed > 0)
+        parts << QStringLiteral("%1 hareketin yönü cihaz ayarından çıkarılamadı; giriş olarak yazıldı").arg(said.guessed);
+    if (!said.lostLink.isEmpty())
+        parts << QStringLiteral("%1; okunamayan kayıtlar cihazda kaldı").arg(said.lostLink);
     if (!parts.isEmpty()) emit statusMessage(terminalName(row) + QStringLiteral(": ") + parts.join(QStringLiteral("; ")));
-    run.failed = run.guessed = 0;
-    run.firstError.clear();
-    run.notJournalled = false;
-    run.lostLink.clear();
+    said.failed = said.guessed = 0;
+    said.firstError.clear();
+    said.notJournalled = false;
+    said.lostLink.clear();
 }
 
-
-// ---- ZK fingerprint ------------------------------------------------------------------------
+// ---- the ZK downloads -------------------------------------------------------------------------
 
 void TerminalPoller::zkFingerprint(Run& run)
 {
-    auto reads = [](const TerminalRow& row) {
+    zkDownload(run, false, [](const TerminalRow& row) {
         return row.password == kZkBrand && row.bagTip != kUsb && row.sira >= 1 && row.sira <= 6;
-    };
-    startRelinks(reads);
-    for (const TerminalRow& row : rows_) {
-        if (!reads(row)) continue;
-        const int k = row.sira;
-        ZkTerminal& t = zk(k);
-        PassVariants v;
-        if (k == 1) {
-            v.late = PassVariants::Late::Duration;
-            v.earlyLeaving = true;
-            v.fallback = true;
-            v.repeatedPassCheck = true;
-        } else {
-            v.late = PassVariants::Late::GraceMark;
-        }
-        bool refused = false;
-        auto load = [&] {
-            if (t.LoadAttendanceLog(k == 1 ? 1 : machineNo_)) return true;
-            refused = true;
-            return false;
-        };
-        auto read = [&](std::vector<PassRecord>& out, int& seen, QString& lost) {
-            QString enrol;
-            int code = 0, mode = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, work = 0;
-            try {
-                while (t.NextAttendanceRecord(machineNo_, enrol, code, mode, y, mo, d, h, mi, s, work)) {
-                    ++seen;
-                    if (code >= kCodeLimit) continue;
-                    // A record without a user id is journalled as bad, not dropped: the log it
-                    // came in may be erased.
-                    out.push_back({enrol, machineNo_, mode, {y, mo, d, h, mi, s}, code});
-                }
-            } catch (const TerminalError& e) {
-                lost = e.text();
-                return false;
-            }
-            return true;
-        };
-        const QString reader = zkReader(k);
-        if (!readyToRead(row, reader)) continue;
-        QHash<QString, int>& taken = takenIn_[reader];
-        QString lost;
-        try {
-            if (load()) {
-                logLoaded(row, reader);
-                std::vector<PassRecord> records;
-                int seen = 0;
-                const bool complete = read(records, seen, lost);
-                downloadsteps::reached("read");
-                bool safe = writeRecords(run, row, v, records, false, taken);
-                commit(run, false);
-                // Passes made while the records were being written are read before the log is erased.
-                const bool eraseLog = complete && safe && seen > 0 &&
-                                      settled(run, row, v, taken, load, [&](std::vector<PassRecord>& out, QString& why) {
-                                          int seenAgain = 0;
-                                          return read(out, seenAgain, why);
-                                      }, lost);
-                if (eraseLog) erase(row, reader, t, taken);
-            }
-        } catch (const TerminalError& e) {
-            lost = e.text();
-        }
-        run.lostLink = lost;
-        report(run, row);
-        if (!lost.isEmpty())
-            linkLost(row, reader);
-        else if (refused)
-            logRefused(row, reader, t.lastErrorText());
-    }
+    });
 }
-
-void TerminalPoller::erase(const TerminalRow& row, const QString& reader, ZkTerminal& t, QHash<QString, int>& taken)
-{
-    downloadsteps::reached("erase");
-    if (t.EraseAttendanceLog(machineNo_)) {
-        taken.clear();
-        logErased(reader);
-    } else {
-        logKept(row, reader, t.lastErrorText());
-    }
-}
-
-bool TerminalPoller::settled(Run& run, const TerminalRow& row, const PassVariants& v, QHash<QString, int>& taken,
-                             const std::function<bool()>& load,
-                             const std::function<bool(std::vector<PassRecord>&, QString&)>& read, QString& lost)
-{
-    for (int round = 0; round < 2; ++round) {
-        std::vector<PassRecord> again;
-        if (!load() || !read(again, lost)) return false;
-        int fresh = 0;
-        const bool safe = writeRecords(run, row, v, again, false, taken, &fresh);
-        commit(run, false);
-        if (!safe) return false;
-        if (fresh == 0) return true;
-    }
-    return false;   // still arriving: the next tick reads them
-}
-
-// ---- ZK card -------------------------------------------------------------------------------
 
 void TerminalPoller::zkCard(Run& run)
 {
-    auto reads = [](const TerminalRow& row) { return row.portNo == kCardReader && row.sira >= 1 && row.sira <= 8; };
-    startRelinks(reads);
+    zkDownload(run, true, [](const TerminalRow& row) { return row.portNo == kCardReader && row.sira >= 1 && row.sira <= 8; });
+}
+
+void TerminalPoller::zkDownload(Run& run, bool card, const std::function<bool(const TerminalRow&)>& reads)
+{
+    // The terminals that are due start their read, the network ones all at once.
     for (const TerminalRow& row : rows_) {
-        if (!reads(row)) continue;
-        const int k = row.sira;
-        ZkTerminal& t = zk(k);
-        PassVariants v;
+        if (!reads(row) || flows_.count(row.sira)) continue;
+        const QString reader = zkReader(row.sira);
+        noticeRow(row, reader);
+        const auto it = links_.find(reader);
+        const bool unlinked = it != links_.end() && !it->second.linked;
+        if (unlinked && now_() < it->second.nextTry) continue;
+        startFlow(row, card, unlinked);
+    }
+    // The answers are taken in slot order as they come; the tick waits for the steps it
+    // started, answerWaitMs at most in all (the writing of what came in is not counted).
+    qint64 waited = 0;
+    for (;;) {
+        bool moved = false;
+        for (auto it = flows_.begin(); it != flows_.end();) {
+            if (!isReady(it->second.step)) {
+                ++it;
+                continue;
+            }
+            const int slot = it->first;
+            Flow flow = std::move(it->second);
+            it = flows_.erase(it);
+            Answer answer = flow.step.get();
+            if (flow.dropped) continue;
+            moved = true;
+            if (advance(run, slot, flow, std::move(answer))) {
+                it = flows_.emplace(slot, std::move(flow)).first;
+            } else {
+                report(flow.said, flow.row);
+            }
+        }
+        if (moved) continue;
+        bool waiting = false;
+        for (const auto& [slot, flow] : flows_) waiting = waiting || (flow.download == downloadNo_ && !flow.dropped);
+        const qint64 left = answerWaitMs_ - waited;
+        if (!waiting || left <= 0) break;
+        QElapsedTimer wait;
+        wait.start();
+        waitForAnswers(int(left), [this] {
+            for (const auto& [slot, flow] : flows_)
+                if (isReady(flow.step)) return true;
+            return false;
+        });
+        waited += std::max<qint64>(wait.elapsed(), 1);
+    }
+    // Terminals still busy go on by themselves; what was written of them so far is said now.
+    for (auto& [slot, flow] : flows_) report(flow.said, flow.row);
+}
+
+void TerminalPoller::startFlow(const TerminalRow& row, bool card, bool link)
+{
+    Flow flow;
+    flow.row = row;
+    flow.card = card;
+    flow.startedAt = now_();
+    const int k = row.sira;
+    PassVariants& v = flow.variants;
+    if (card) {
         v.late = PassVariants::Late::Duration;
         v.earlyLeaving = true;
         v.countsPassesOfAMinute = true;
-        bool refused = false;
-        auto load = [&] {
-            machineNo_ = 4370;
-            if (t.LoadAttendanceLog(4370)) return true;
-            refused = true;
-            return false;
-        };
-        int handled = 0;   // records that carry a user
-        auto read = [&](std::vector<PassRecord>& out, QString& lost) {
-            int enrol = 0, fifth = 0, mode = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0;
-            try {
-                // The reader writes its own machine numbers back into the variable.
-                while (t.NextAttendanceRecordNumeric(machineNo_, machineNo_, enrol, machineNo_, fifth, mode, y, mo, d,
-                                                     h, mi)) {
-                    // No user (0): journalled as bad, and no reason to erase the log.
-                    if (enrol > 0) ++handled;
-                    out.push_back({QString::number(enrol), machineNo_, mode, {y, mo, d, h, mi, 0}, fifth});
-                }
-            } catch (const TerminalError& e) {
-                lost = e.text();
-                return false;
-            }
-            return true;
-        };
-        const QString reader = zkReader(k);
-        if (!readyToRead(row, reader)) continue;
-        QHash<QString, int>& taken = takenIn_[reader];
-        QString lost;
-        try {
-            if (load()) {
-                logLoaded(row, reader);
-                std::vector<PassRecord> records;
-                const bool complete = read(records, lost);
-                downloadsteps::reached("read");
-                bool safe = writeRecords(run, row, v, records, false, taken);
-                commit(run, false);
-                // A log whose records carry no user is kept, as before.
-                const bool eraseLog = complete && safe && handled > 0 && settled(run, row, v, taken, load, read, lost);
-                if (eraseLog) erase(row, reader, t, taken);
-            }
-        } catch (const TerminalError& e) {
-            lost = e.text();
-        }
-        run.lostLink = lost;
-        report(run, row);
-        if (!lost.isEmpty())
-            linkLost(row, reader);
-        else if (refused)
-            logRefused(row, reader, t.lastErrorText());
+    } else if (k == 1) {
+        v.late = PassVariants::Late::Duration;
+        v.earlyLeaving = true;
+        v.fallback = true;
+        v.repeatedPassCheck = true;
+    } else {
+        v.late = PassVariants::Late::GraceMark;
     }
+    ZkTerminal& t = zk(k);
+    launch(flow, [&t, card, k, link, address = row.ipAdres, portText = row.ipPort](int machineNo) {
+        Answer a;
+        if (link) {
+            // One attempt (the reader bounds how long a connect may take), then a pause that grows.
+            a.linkTried = true;
+            bool ok = false;
+            const int port = portText.trimmed().toInt(&ok);
+            try {
+                a.linked = ok && t.ConnectOverTcp(address, port);
+            } catch (const TerminalError&) {
+                a.linked = false;
+            }
+            if (!a.linked) {
+                a.linkWhy = ok ? t.lastErrorText() : QString();
+                a.machineNo = machineNo;
+                return a;
+            }
+        }
+        readLog(t, card, k, machineNo, a);
+        return a;
+    });
+    flows_.emplace(k, std::move(flow));
+}
+
+void TerminalPoller::readLog(ZkTerminal& t, bool card, int slot, int machineNo, Answer& a)
+{
+    try {
+        if (card) machineNo = 4370;
+        a.loaded = t.LoadAttendanceLog(card ? 4370 : slot == 1 ? 1 : machineNo);
+        if (a.loaded)
+            readZkLog(t, card, machineNo, a.records, a.seen, a.handled, a.lost, a.complete);
+        else
+            a.refusedWhy = t.lastErrorText();
+    } catch (const TerminalError& e) {
+        a.lost = e.text();
+    }
+    a.machineNo = machineNo;
+}
+
+void TerminalPoller::launch(Flow& flow, std::function<Answer(int machineNo)> body)
+{
+    flow.download = downloadNo_;
+    if (!zk(flow.row.sira).isNetworkReader()) {
+        // Taken when the flow's turn comes, on this thread, in slot order, with the machine
+        // number the terminals before it left.
+        flow.step = std::async(std::launch::deferred, [this, body = std::move(body)] { return body(machineNo_); });
+        return;
+    }
+    // A thread of its own, with a copy of the machine-number variable that the answer brings back.
+    OnItsOwnThread<Answer> step = onItsOwnThread<Answer>(this, [body = std::move(body), machineNo = machineNo_] { return body(machineNo); });
+    flow.step = std::move(step.answer);
+    flow.thread = std::move(step.thread);
+}
+
+bool TerminalPoller::written(Run& run, Flow& flow, const std::vector<PassRecord>& records, int* fresh)
+{
+    const bool safe = writeRecords(run, flow.said, flow.row, flow.variants, records, false, takenIn_[zkReader(flow.row.sira)], fresh);
+    commit(run, false);
+    return safe;
+}
+
+bool TerminalPoller::advance(Run& run, int slot, Flow& flow, Answer a)
+{
+    const TerminalRow& row = flow.row;
+    const QString reader = zkReader(slot);
+    machineNo_ = a.machineNo;
+    if (a.linkTried) {
+        linkTried(row, reader, a.linked, a.linkWhy, flow.startedAt);
+        if (!a.linked) return false;
+    }
+    auto ended = [&] {
+        flow.said.lostLink = a.lost;
+        if (!a.lost.isEmpty())
+            linkLost(row, reader);
+        else if (!a.loaded)
+            logRefused(row, reader, a.refusedWhy);
+        return false;
+    };
+    switch (flow.stage) {
+    case Stage::Read: {
+        if (!a.loaded) return ended();
+        logLoaded(row, reader);
+        downloadsteps::reached("read");
+        const bool safe = written(run, flow, a.records);
+        // A log of nothing to take is kept: a card terminal's when no record carries a user, a
+        // fingerprint terminal's when it handed over none at all.
+        const bool some = flow.card ? a.handled > 0 : a.seen > 0;
+        if (!a.complete || !safe || !some) return ended();
+        break;
+    }
+    case Stage::Settle: {
+        if (!a.loaded || !a.complete) return ended();
+        int fresh = 0;
+        if (!written(run, flow, a.records, &fresh)) return false;
+        if (fresh > 0) {
+            // Still arriving: after a second read the next tick reads them.
+            if (flow.round >= 2) return false;
+            break;
+        }
+        flow.stage = Stage::Erase;
+        downloadsteps::reached("erase");
+        ZkTerminal& t = zk(slot);
+        launch(flow, [&t](int machineNo) {
+            Answer e;
+            try {
+                e.erased = t.EraseAttendanceLog(machineNo);
+                if (!e.erased) e.keptWhy = t.lastErrorText();
+            } catch (const TerminalError& x) {
+                e.lost = x.text();
+            }
+            e.loaded = true;
+            e.machineNo = machineNo;
+            return e;
+        });
+        return true;
+    }
+    case Stage::Erase:
+        if (!a.lost.isEmpty()) return ended();
+        if (a.erased) {
+            takenIn_[reader].clear();
+            logErased(reader);
+        } else {
+            logKept(row, reader, a.keptWhy);
+        }
+        return false;
+    }
+    // Passes made while the records were being written are read before the log is erased.
+    flow.stage = Stage::Settle;
+    ++flow.round;
+    ZkTerminal& t = zk(slot);
+    const bool card = flow.card;
+    launch(flow, [&t, card, slot](int machineNo) {
+        Answer again;
+        readLog(t, card, slot, machineNo, again);
+        return again;
+    });
+    return true;
+}
+
+void TerminalPoller::waitForAnswers(int ms, const std::function<bool()>& arrived)
+{
+    QEventLoop loop;
+    QTimer::singleShot(std::max(ms, 1), &loop, &QEventLoop::quit);
+    connect(this, &TerminalPoller::answerArrived, &loop, &QEventLoop::quit);
+    // An answer that came before the loop listened.
+    if (arrived()) return;
+    // The window paints meanwhile; a click or key waits for the tick, so that no screen opens
+    // in the middle of a download.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TerminalPoller::breakOffFlows()
+{
+    for (auto& [slot, flow] : flows_)
+        if (auto it = zk_.find(slot); it != zk_.end() && it->second) it->second->interrupt();
+    // Interrupted, the steps end at once.
+    flows_.clear();
 }
 
 // ---- SMACKBIO ------------------------------------------------------------------------------
@@ -752,12 +956,12 @@ void TerminalPoller::smackbio(Run& run)
                 records.push_back({QString::number(enrol), machineNo_, 0, {y, mo, d, h, mi, s}, code});
             }
         } catch (const TerminalError& e) {
-            run.lostLink = e.text();
+            run.said.lostLink = e.text();
         }
-        writeRecords(run, row, v, records, k >= 2, takenIn_[reader]);
+        writeRecords(run, run.said, row, v, records, k >= 2, takenIn_[reader]);
         commit(run, k >= 2);
-        const bool lost = !run.lostLink.isEmpty();
-        report(run, row);
+        const bool lost = !run.said.lostLink.isEmpty();
+        report(run.said, row);
         if (lost) linkLost(row, reader);
     }
 }

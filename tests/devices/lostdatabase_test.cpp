@@ -7,25 +7,12 @@
 #include "devices/zknetterminal.h"
 #include "fbserver.h"
 #include "testdatabase.h"
+#include "networkfactory.h"
 #include "zkemulatorprocess.h"
 
 #include <QSqlQuery>
 
 namespace {
-
-class NetworkFactory : public TerminalFactory {
-public:
-    ZkNetOptions options;
-    NetworkFactory()
-    {
-        options.connectTimeoutMs = 1000;
-        options.replyTimeoutMs = 2000;
-    }
-    std::unique_ptr<ZkTerminal> makeZk(const TerminalRow&, const QString& name) override
-    {
-        return std::make_unique<ZkNetTerminal>(name, options);
-    }
-};
 
 // The server installation's poller on a database of a Firebird server that goes away in the
 // middle of a download and comes back.
@@ -55,6 +42,9 @@ protected:
         dm->IBkoop.open();
         dm->MachineRole = "server";
         poller = std::make_unique<TerminalPoller>();
+        // A tick takes a terminal's whole download here, however busy the machine is (the
+        // program's own tick waits a second at most and takes the rest at a later tick).
+        poller->setAnswerWait(30000);
         poller->setClock([this] { return now; });
         QObject::connect(poller.get(), &TerminalPoller::statusMessage, [this](const QString& t) { status << t; });
     }
@@ -79,7 +69,7 @@ protected:
     }
     qint64 now = 0;
     testing_support::FirebirdServer server;
-    NetworkFactory factory;
+    TestNetworkFactory factory{1000, 2000};
     std::unique_ptr<Tdm> tdm;
     std::unique_ptr<TerminalPoller> poller;
     QStringList status;

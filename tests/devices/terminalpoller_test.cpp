@@ -5,10 +5,12 @@
 #include "devices/simulatedterminals.h"
 #include "devices/terminalpoller.h"
 #include "devices/terminalrules.h"
+#include "devices/tfrmayar.h"
 #include "testdatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 using testing_support::TempDatabase;
@@ -870,13 +872,17 @@ TEST_F(PassRoadTest, ALogThatDoesNotLoadIsSaidOnceAndNotAskedForAgainBeforeTheTe
     EXPECT_EQ(status, (QStringList{"KAPI 2: geçiş kayıtları alınamadı"}));
     EXPECT_EQ(linkStatus(), QStringLiteral("Kayıtlar Alınamadı"));
 
-    // Its next link, after the pause, asks again; the same refusal is not said twice.
+    // Its next link, after the pause, asks again; the same refusal is not said twice, and the
+    // pause before the next link grows.
     now = 2000;
     poller->pollTick();
     EXPECT_EQ(Registry::instance().callsNamed({"ConnectOverTcp"}).size(), 2);
     EXPECT_EQ(loads().size(), 2);
     EXPECT_EQ(status.size(), 1);
     EXPECT_EQ(linkStatus(), QStringLiteral("Kayıtlar Alınamadı"));
+    now = 5999;
+    poller->pollTick();
+    EXPECT_EQ(loads().size(), 2);
 
     t.faults.failLoads = false;
     now = 6000;
@@ -885,6 +891,77 @@ TEST_F(PassRoadTest, ALogThatDoesNotLoadIsSaidOnceAndNotAskedForAgainBeforeTheTe
     EXPECT_TRUE(t.attendanceLog.empty());
     EXPECT_EQ(linkStatus(), QStringLiteral("Bağlandı"));
     EXPECT_EQ(status.last(), QStringLiteral("KAPI 2: geçiş kayıtları yeniden alınıyor"));
+    EXPECT_EQ(dm->DeviceKind, 1);
+}
+
+TEST_F(PassRoadTest, ATerminalAddedOrChangedInTheEditorWhileThePollingRunsIsLinkedByThePolling)
+{
+    qint64 now = 0;
+    poller->setClock([&now] { return now; });
+    terminal(2, "ZKSOFTWARE", kFinger, kIn);
+    card(1, 11, "A");
+    poller->btnConnectClick();
+    const auto linkStatus = [](int sira) {
+        return dm->scalar("SELECT ACIKLAMA FROM BAGLANTI WHERE SIRA = ?", {sira}).toString();
+    };
+    const auto fromTerminal = [this](const QString& name) {
+        int n = 0;
+        for (const Row& r : rows()) n += r.cihaz == name;
+        return n;
+    };
+
+    // Added while the program runs: the next tick links it and reads it.
+    Terminal& added = Registry::instance().placeTcp(Family::Zk, "10.0.0.4", 4370);
+    {
+        Tfrmayar f;
+        f.newRecord();
+        f.edCihazAdi->setText(QStringLiteral("YENİ KAPI"));
+        f.edIpAdres->setText("10.0.0.4");
+        ASSERT_TRUE(f.saveRecord());
+    }
+    added.present(11, at(8, 0));
+    poller->pollTick();
+    EXPECT_EQ(fromTerminal(QStringLiteral("YENİ KAPI")), 1);
+    EXPECT_EQ(linkStatus(3), QStringLiteral("Bağlandı"));
+    EXPECT_TRUE(status.contains(QStringLiteral("YENİ KAPI: cihaza bağlanıldı"))) << qPrintable(status.join(" | "));
+    EXPECT_TRUE(added.attendanceLog.empty());
+
+    // Its address changed: linked at the new one, and the old terminal is no longer read.
+    Terminal& moved = Registry::instance().placeTcp(Family::Zk, "10.0.0.9", 4370);
+    {
+        Tfrmayar f;
+        f.reload(3);
+        f.edIpAdres->setText("10.0.0.9");
+        ASSERT_TRUE(f.saveRecord());
+    }
+    moved.present(11, at(9, 0));
+    added.present(11, at(9, 30));
+    poller->pollTick();
+    EXPECT_TRUE(Registry::instance().callsOf("CZKEM3").contains("ConnectOverTcp(10.0.0.9,4370)=true"));
+    EXPECT_EQ(fromTerminal(QStringLiteral("YENİ KAPI")), 2);
+    EXPECT_TRUE(moved.attendanceLog.empty());
+    EXPECT_EQ(added.attendanceLog.size(), 1u);
+
+    // Added at an address where nothing answers: the row and the status bar say so once, and
+    // the next attempts come after the pauses.
+    {
+        Tfrmayar f;
+        f.newRecord();
+        f.edCihazAdi->setText(QStringLiteral("UZAK"));
+        f.edIpAdres->setText("10.0.0.5");
+        ASSERT_TRUE(f.saveRecord());
+    }
+    const auto attempts = [] { return Registry::instance().callsOf("CZKEM4").filter("ConnectOverTcp").size(); };
+    poller->pollTick();
+    poller->pollTick();
+    EXPECT_EQ(attempts(), 1);
+    EXPECT_EQ(linkStatus(4), QStringLiteral("Bağlanamadı"));
+    EXPECT_EQ(status.filter(QStringLiteral("UZAK")), (QStringList{"UZAK: cihaza bağlanılamadı"}));
+    now = 2000;
+    poller->pollTick();
+    EXPECT_EQ(attempts(), 2);
+    EXPECT_EQ(status.filter(QStringLiteral("UZAK")).size(), 1);
+    EXPECT_EQ(fromTerminal(QStringLiteral("KAPI 2")), 0);
     EXPECT_EQ(dm->DeviceKind, 1);
 }
 

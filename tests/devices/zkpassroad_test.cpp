@@ -6,33 +6,20 @@
 #include "devices/tfrmayar.h"
 #include "devices/zknetterminal.h"
 #include "testdatabase.h"
+#include "networkfactory.h"
 #include "zkemulatorprocess.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QThread>
 
 using testing_support::TempDatabase;
 
 namespace {
 
 const QString kFinger = QStringLiteral("Parmak İzi Okuyucu");
-
-// Network readers with short time-outs.
-class QuickNetworkFactory : public TerminalFactory {
-public:
-    ZkNetOptions options;
-    QuickNetworkFactory()
-    {
-        options.connectTimeoutMs = 1000;
-        options.replyTimeoutMs = 1000;
-    }
-    std::unique_ptr<ZkTerminal> makeZk(const TerminalRow&, const QString& name) override
-    {
-        return std::make_unique<ZkNetTerminal>(name, options);
-    }
-};
 
 // The pass road over the network: the program's own poller downloads from emulators.
 class ZkPassRoadTest : public TempDatabase {
@@ -50,6 +37,9 @@ protected:
                      " VALUES (?, ?, ?, ?, 'KAYA', 'NORMAL', '08:00:00', '18:00:00')",
                      {i, i, 1000 + i, QStringLiteral("KİŞİ%1").arg(i)});
         poller = std::make_unique<TerminalPoller>();
+        // A tick takes a terminal's whole download here, however busy the machine is (the
+        // program's own tick waits a second at most and takes the rest at a later tick).
+        poller->setAnswerWait(30000);
         // The pauses before a lost link is tried again pass when the test says so.
         poller->setClock([this] { return now; });
         QObject::connect(poller.get(), &TerminalPoller::statusMessage, [this](const QString& t) { status << t; });
@@ -98,7 +88,7 @@ protected:
     }
 
     qint64 now = 0;
-    QuickNetworkFactory factory;
+    TestNetworkFactory factory;
     std::unique_ptr<TerminalPoller> poller;
     QStringList status;
     int changes = 0;
@@ -333,13 +323,24 @@ TEST_F(ZkPassRoadTest, ATerminalThatNeverFinishesAChunkLosesItsLinkWithinTheLimi
     ASSERT_TRUE(a.start({"--users", "3", "--inline-limit", "64"}));
     row(2, a, QStringLiteral("Giriş"));
     factory.options.operationMs = 1500;
+    poller->setAnswerWait(1000);   // the program's own
     poller->btnConnectClick();
     passes(a, 0, 20);
     ASSERT_TRUE(a.command("chunk-fault endless-prepare"));
+    // Ticks as the timer gives them, until the terminal's link counts as lost: no tick waits
+    // for the terminal more than a second, and the read ends within its limit.
     QElapsedTimer clock;
     clock.start();
-    poller->pollTick();
+    qint64 longestTick = 0;
+    while (statusOf(2) != QStringLiteral("Bağlantı Koptu") && clock.elapsed() < 10000) {
+        QElapsedTimer tick;
+        tick.start();
+        poller->pollTick();
+        longestTick = std::max(longestTick, tick.elapsed());
+        QThread::msleep(50);
+    }
     EXPECT_LT(clock.elapsed(), 1500 + 2000);
+    EXPECT_LT(longestTick, 1000 + 500);
     EXPECT_EQ(movements(), 0);
     EXPECT_EQ(statusOf(2), QStringLiteral("Bağlantı Koptu"));
     EXPECT_TRUE(status.join(" ").contains(QStringLiteral("KAPI 2: Cihaz bağlantısı koptu"))) << qPrintable(status.join(" | "));
@@ -348,6 +349,7 @@ TEST_F(ZkPassRoadTest, ATerminalThatNeverFinishesAChunkLosesItsLinkWithinTheLimi
     ASSERT_TRUE(a.command("chunk-fault none"));
     EXPECT_EQ(heldBy(a), 20);
     // Linked again, the log comes in whole.
+    poller->setAnswerWait(30000);
     now += 600000;
     poller->pollTick();
     EXPECT_EQ(movements(), 20);
@@ -420,4 +422,32 @@ TEST_F(ZkPassRoadTest, ALogThatDoesNotLoadIsSaidOnceInTheRowAndTheStatusAndTheTe
         EXPECT_EQ(status.filter(QStringLiteral("yeniden alınıyor")).size(), 1) << qPrintable(status.join(" | "));
         EXPECT_EQ(heldBy(a), 0);
     }
+}
+
+TEST_F(ZkPassRoadTest, ATerminalAddedInTheEditorWhileThePollingRunsIsLinkedAndRead)
+{
+    ZkEmulatorProcess e;
+    // The editor's rows are reached on 4370, so the emulator takes a loopback address of its own.
+    bool started = false;
+    for (int i = 0; i < 5 && !started; ++i) started = e.start({"--port", "4370", "--users", "3"}, ZkEmulatorProcess::randomLoopback());
+    ASSERT_TRUE(started);
+    poller->btnConnectClick();
+    poller->pollTick();
+    passes(e, 0, 5);
+    {
+        Tfrmayar f;
+        f.newRecord();
+        f.edSira->setText("2");
+        f.edCihazAdi->setText(QStringLiteral("YENİ KAPI"));
+        f.edIpAdres->setText(e.address() + QStringLiteral(":14370"));
+        EXPECT_FALSE(f.saveRecord());   // the port follows the brand
+        f.edIpAdres->setText(e.address());
+        ASSERT_TRUE(f.saveRecord());
+    }
+    // The main window derives the mode from the terminal list's first row after the screen.
+    poller->deriveMode(2);
+    poller->pollTick();
+    EXPECT_EQ(statusOf(2), QStringLiteral("Bağlandı"));
+    EXPECT_EQ(movements(QStringLiteral("YENİ KAPI")), 5);
+    EXPECT_EQ(heldBy(e), 0);
 }

@@ -60,6 +60,8 @@ public:
         read();
         return ended;
     }
+    // Ends it as kill does (SIGTERM).
+    void terminate() { process_->terminate(); }
     bool killedItself() const { return process_ && process_->exitStatus() == QProcess::CrashExit; }
     void kill()
     {

@@ -286,6 +286,47 @@ TEST_F(SeatsTest, ServerStoppedInTheMiddleOfADownloadIsSaidAndPollingGoesOnByIts
                 before, kPasses, count("SELECT COUNT(*) FROM ISLEM"));
 }
 
+TEST_F(SeatsTest, SigtermInTheMiddleOfAReadThatDoesNotEndEndsThePollingProcessAtOnceAndLosesNoPass)
+{
+    ZkEmulatorProcess e;
+    ASSERT_TRUE(e.start({"--users", "3", "--inline-limit", "64", "--passes", "200"}));
+    const QString path = makeDatabase(QStringLiteral("TERM.GDB"), {&e});
+    const QString s = seatConfig(QStringLiteral("S"), {{QStringLiteral("database/file"), path}});
+    SeatProcess seat;
+    ASSERT_TRUE(seat.start(s, {"--role", "server"})) << qPrintable(seat.output());
+    QElapsedTimer clock;
+    clock.start();
+    while ((count("SELECT COUNT(*) FROM ISLEM") < 200 || held(e) != 0) && clock.elapsed() < 30000) QThread::msleep(200);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM ISLEM"), 200) << qPrintable(seat.output());
+
+    // The next read crawls, one byte a second: the program is ended in the middle of it.
+    ASSERT_TRUE(e.command("chunk-fault byte-a-second"));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(e.command(QStringLiteral("pass %1 %2 0").arg(i % 3 + 1).arg(
+            QDateTime(QDate(2024, 3, 5), QTime(7, 0)).addSecs(i * 7).toString(Qt::ISODate))));
+    QThread::msleep(2000);
+    clock.restart();
+    seat.terminate();
+    ASSERT_TRUE(seat.waitForEnd(5000)) << qPrintable(seat.output());
+    const qint64 endedMs = clock.elapsed();
+    EXPECT_FALSE(seat.killedItself());
+    EXPECT_LT(endedMs, 2000);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ISLEM"), 200);
+    ASSERT_TRUE(e.command("chunk-fault none"));
+    EXPECT_EQ(held(e), 100);
+
+    // Started again, it takes in the rest once.
+    SeatProcess again;
+    ASSERT_TRUE(again.start(s, {"--role", "server", "--until-idle"})) << qPrintable(again.output());
+    ASSERT_TRUE(again.waitForEnd(60000)) << qPrintable(again.output());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ISLEM"), 300);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT DISTINCT PERSIRA, TARIH, SAAT, CIHAZ FROM ISLEM)"), 300);
+    EXPECT_EQ(held(e), 0);
+    std::printf("SIGTERM in the middle of a crawling read: the polling process ended after %lld ms, the log stayed on "
+                "the terminal and came in whole at the next start\n",
+                endedMs);
+}
+
 // The soak run: eight card terminals, one pass a second each, links dropped and answers slowed
 // now and then. KIRU_SOAK_SECONDS sets its length (scripts/soak.sh runs it for ten minutes);
 // the test suite runs it for a few seconds.

@@ -10,10 +10,12 @@
 // report, over and over. --kill-at POINT:N (or KIRU_SEAT_KILL_AT) ends the process with SIGKILL
 // the N-th time a download reaches POINT (read, journal, commit, committed, erase), to show
 // what a crash there leaves behind. The run ends after --seconds, when stdin says "quit" or
-// closes, or (server, --until-idle) once the terminals have been read empty.
+// closes, or (server, --until-idle) once the terminals have been read empty; SIGTERM ends it
+// as it ends the program.
 
 #include "app/signinrules.h"
 #include "data/config.h"
+#include "data/programend.h"
 #include "data/tdm.h"
 #include "data/turkishlocale.h"
 #include "devices/downloadsteps.h"
@@ -113,6 +115,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     useTurkishLocale();
     app.setApplicationName(QStringLiteral("kiru"));
+    // kill (SIGTERM) ends it as it ends the program: "Çıkış", committing first.
+    endProgramOnTerminationSignals();
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("One installation of the program on a kiru.conf, for the several-seats tests."));
     p.addHelpOption();
