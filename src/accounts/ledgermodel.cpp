@@ -31,7 +31,7 @@ QString editText(const Money& m)
 } // namespace
 
 LedgerModel::LedgerModel(Ledger ledger, std::vector<LedgerColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), ledger_(ledger), columns_(std::move(columns))
+    : QAbstractTableModel(parent), ledger_(ledger), columns_(std::move(columns)), limits_(columnlimits::limitsOf(ledgerTable(ledger)))
 {
 }
 
@@ -157,6 +157,9 @@ QVariant LedgerModel::headerData(int section, Qt::Orientation o, int role) const
 {
     if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < int(columns_.size()))
         return columns_[size_t(section)].heading;
+    if (o == Qt::Horizontal && role == columnlimits::BindingRole && section >= 0 && section < int(columns_.size()) &&
+        !columns_[size_t(section)].column.isEmpty())
+        return columnlimits::bindingText(ledgerTable(ledger_), columns_[size_t(section)].column);
     return QAbstractTableModel::headerData(section, o, role);
 }
 
@@ -167,6 +170,14 @@ bool LedgerModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (!(flags(index) & Qt::ItemIsEditable)) return false;
     QVariant v = value;
     const QString typed = value.toString().trimmed();
+    // What the column cannot hold is refused by name before anything is written (a receipt
+    // number beyond INTEGER would be stored wrapped, and move the receipt counter past it).
+    const columnlimits::Limit limit = limits_.value(c.column);
+    if (const QString refusal = columnlimits::refusal(limit, c.heading, limit.kind == columnlimits::Limit::Text ? value.toString() : typed);
+        c.kind != LedgerColumn::Date && !refusal.isEmpty()) {
+        msg::error(nullptr, refusal);
+        return false;
+    }
     switch (c.kind) {
     case LedgerColumn::Date:
         if (value.metaType().id() == QMetaType::QDate || value.metaType().id() == QMetaType::QDateTime) {
@@ -218,6 +229,16 @@ bool LedgerModel::setValue(int row, const QString& column, const QVariant& v)
     if (row < 0 || row >= int(rows_.size())) return false;
     const QString col = column.toUpper();
     const qint64 key = sira(row);
+    // A whole number from the program (the next receipt number) is held to its column's range too.
+    if (const columnlimits::Limit limit = limits_.value(col); limit.kind == columnlimits::Limit::Whole && !v.isNull() && v.isValid()) {
+        QString heading = col;
+        for (const LedgerColumn& c : columns_)
+            if (c.column == col && c.kind != LedgerColumn::Month) heading = c.heading;
+        if (const QString refusal = columnlimits::refusal(limit, heading, v.toString()); !refusal.isEmpty()) {
+            msg::error(nullptr, refusal);
+            return false;
+        }
+    }
     bool ok = true;
     runCommand(nullptr, [&] {
         if (col == QLatin1String("MAKBUZNO") && ledger_ == Ledger::Payments) {
@@ -270,7 +291,9 @@ QWidget* LedgerChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionV
         box->addItems(c.choices);
         return box;
     }
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    columnlimits::limitCellEditor(editor, index);
+    return editor;
 }
 
 void LedgerChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

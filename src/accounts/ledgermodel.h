@@ -5,6 +5,7 @@
 // and the payment type's name are shown beside the stored columns.
 
 #include "accounts/studentaccounts.h"
+#include "forms/columnlimits.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -66,11 +67,13 @@ private:
     std::vector<LedgerColumn> columns_;
     std::vector<QVariantMap> rows_;
     std::vector<std::pair<QString, QString>> types_;
+    QMap<QString, columnlimits::Limit> limits_;   // what each stored column holds
     qint64 cardId_ = 0;
 };
 
 // A drop-down of the cell: fixed items, or (when the column is the type code) the payment
-// types as a list of two columns, the code and the name; the cell keeps the item's code.
+// types as a list of two columns, the code and the name; the cell keeps the item's code. A
+// typed cell's editor takes its column's limit.
 class LedgerChoiceDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

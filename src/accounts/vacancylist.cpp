@@ -4,6 +4,7 @@
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
 #include "reports/tfrpreviewform.h"
+#include "forms/columnlimits.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@ VacancyList::VacancyList(Kind kind, QWidget* parent) : QDialog(parent), kind_(st
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(kind_.searchLabel, this));
     search_ = new QLineEdit(this);
+    columnlimits::markUnbound(search_);
     row->addWidget(search_, 1);
     box->addLayout(row);
     model_ = new recordkit::ListModel(kind_.columns, this);

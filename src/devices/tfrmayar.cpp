@@ -6,6 +6,7 @@
 #include "data/tdm.h"
 #include "terminalfactory.h"
 #include "terminalrules.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -124,13 +125,11 @@ void Tfrmayar::buildLayout()
     cbMarka->addItems({kZkBrand, kSmackbioBrand});
     edSira = new QLineEdit(this);
     edCihazAdi = new QLineEdit(this);
-    edCihazAdi->setMaxLength(120);
     cbBagTip = new QComboBox(this);
     cbBagTip->addItems({kEthernet, kSerial, QString()});
     cbOkuyucu = new QComboBox(this);
     cbOkuyucu->addItems({kFingerprintReader, kCardReader});
     edIpAdres = new QLineEdit(this);
-    edIpAdres->setMaxLength(50);
     cbDurumu = new QComboBox(this);
     cbDurumu->addItems({kEntry, kExit, kToggle, QString()});
     form->addRow(QStringLiteral("Cihaz No"), edMakineNo);
@@ -141,6 +140,13 @@ void Tfrmayar::buildLayout()
     form->addRow(QStringLiteral("Okuyucu"), cbOkuyucu);
     form->addRow(QStringLiteral("Ip Adresi"), edIpAdres);
     form->addRow(QStringLiteral("Islem Durumu"), cbDurumu);
+    if (dm && dm->isOpen()) {
+        const columnlimits::TableLimits terminals(QStringLiteral("BAGLANTI"));
+        terminals.bind(edMakineNo, QStringLiteral("MAKINENO"));
+        terminals.bind(edSira, QStringLiteral("SIRA"));
+        terminals.bind(edCihazAdi, QStringLiteral("CIHAZADI"));
+        terminals.bind(edIpAdres, QStringLiteral("IPADRES"));
+    }
     middle->addLayout(form);
 
     auto* commands = new QVBoxLayout;
@@ -276,6 +282,7 @@ TerminalRow Tfrmayar::fieldsRow() const
 
 bool Tfrmayar::post(bool portRule)
 {
+    if (!columnlimits::acceptEditors(this)) return false;
     bool ok = false;
     const int sira = edSira->text().trimmed().toInt(&ok);
     if (!ok) {

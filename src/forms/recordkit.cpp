@@ -171,54 +171,6 @@ QTime parseTimeText(const QString& text, bool* ok)
 }
 
 namespace {
-bool holds(QLayoutItem* item, const QWidget* w)
-{
-    if (item->widget() == w) return true;
-    if (QLayout* l = item->layout())
-        for (int i = 0; i < l->count(); ++i)
-            if (holds(l->itemAt(i), w)) return true;
-    return false;
-}
-
-QString labelText(const QLabel* label)
-{
-    if (!label) return {};
-    QString t = label->text().trimmed();
-    t.remove(QLatin1Char('&'));
-    while (t.endsWith(QLatin1Char(':'))) t.chop(1);
-    return t.trimmed();
-}
-
-QString labelText(QLayoutItem* item)
-{
-    return item ? labelText(qobject_cast<const QLabel*>(item->widget())) : QString();
-}
-
-// The label beside w in layout: in a form its row's label, in a grid the cell to its left, in a
-// row of controls the label before it; the innermost layout around w is asked first.
-QString captionIn(QLayout* layout, const QWidget* w)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (!holds(item, w)) continue;
-        if (QLayout* inner = item->layout())
-            if (const QString c = captionIn(inner, w); !c.isEmpty()) return c;
-        if (auto* form = qobject_cast<QFormLayout*>(layout)) {
-            int row = -1;
-            QFormLayout::ItemRole role;
-            form->getItemPosition(i, &row, &role);
-            return role == QFormLayout::FieldRole ? labelText(form->itemAt(row, QFormLayout::LabelRole)) : QString();
-        }
-        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(i, &row, &column, &rows, &columns);
-            return column > 0 ? labelText(grid->itemAtPosition(row, column - 1)) : QString();
-        }
-        return i > 0 ? labelText(layout->itemAt(i - 1)) : QString();
-    }
-    return {};
-}
-
 // A refusal says which field it is about, when the field has a caption.
 QString named(const QWidget* f, const QString& refusal)
 {
@@ -244,15 +196,7 @@ QString timeRefusal(const TimeField* f)
 }
 } // namespace
 
-QString fieldCaption(const QWidget* field)
-{
-    if (const QVariant set = field->property(kFieldCaption); set.isValid()) return set.toString();
-    const QWidget* parent = field->parentWidget();
-    if (!parent) return {};
-    for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->buddy() == field) return labelText(l);
-    return parent->layout() ? captionIn(parent->layout(), field) : QString();
-}
+QString fieldCaption(const QWidget* field) { return columnlimits::fieldCaption(field); }
 
 DateField::DateField(QWidget* parent) : QLineEdit(parent)
 {
@@ -438,71 +382,36 @@ bool acceptTypedFields(QWidget* screen, const QList<QWidget*>& fields)
 QMap<QString, int> textColumnLengths(const QString& table)
 {
     QMap<QString, int> lengths;
-    QSqlQuery q = dm->exec(QStringLiteral(
-                               "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF"
-                               " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
-                               " WHERE RF.RDB$RELATION_NAME = ? AND F.RDB$FIELD_TYPE IN (14, 37)"),
-                           {table.toUpper()});
-    while (q.next())
-        if (!q.value(1).isNull()) lengths.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
+    const auto limits = columnlimits::limitsOf(table);
+    for (auto it = limits.begin(); it != limits.end(); ++it)
+        if (it->kind == columnlimits::Limit::Text && it->length > 0) lengths.insert(it.key(), it->length);
     return lengths;
 }
 
 void FieldBinder::setTable(const QString& table)
 {
     types_ = columnTypes(table);
-    lengths_ = textColumnLengths(table);
+    table_ = table.toUpper();
+    limits_ = columnlimits::limitsOf(table);
     for (const auto& b : bindings_) limit(b);
 }
 
 void FieldBinder::limit(const Binding& b)
 {
-    const int length = lengths_.value(b.column, 0);
-    if (length <= 0) return;
-    if (auto* e = qobject_cast<QLineEdit*>(b.control)) e->setMaxLength(length);
-    if (auto* c = qobject_cast<QComboBox*>(b.control); c && c->lineEdit()) c->lineEdit()->setMaxLength(length);
-    if (auto* p = qobject_cast<QPlainTextEdit*>(b.control); p && !p->property("kiruLengthLimit").isValid()) {
-        p->setProperty("kiruLengthLimit", length);
-        // A plain text edit has no limit of its own: what goes past the column's length is cut.
-        connect(p, &QPlainTextEdit::textChanged, this, [p, length] {
-            const QString t = p->toPlainText();
-            if (t.size() <= length) return;
-            QTextCursor c = p->textCursor();
-            p->setPlainText(t.left(length));
-            c.movePosition(QTextCursor::End);
-            p->setTextCursor(c);
-        });
-    }
+    // The control carries its column and takes the column's length or range.
+    if (!table_.isEmpty()) columnlimits::bindEditor(b.control, table_, b.column, limits_.value(b.column));
 }
 
 QString FieldBinder::caption(const QString& column) const
 {
-    QWidget* w = control(column);
-    if (!w) return column;
-    if (const QString c = fieldCaption(w); !c.isEmpty()) return c;
-    if (QWidget* parent = w->parentWidget()) {
-        for (QFormLayout* form : parent->findChildren<QFormLayout*>())
-            if (auto* label = qobject_cast<QLabel*>(form->labelForField(w)); label && !label->text().isEmpty())
-                return label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
-        if (auto* form = qobject_cast<QFormLayout*>(parent->layout()))
-            if (auto* label = qobject_cast<QLabel*>(form->labelForField(w)); label && !label->text().isEmpty())
-                return label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
-        for (QLabel* label : parent->findChildren<QLabel*>())
-            if (label->buddy() == w && !label->text().isEmpty())
-                return label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
-    }
-    return column;
+    const QString label = fieldCaption(control(column));
+    return label.isEmpty() ? column : label;
 }
 
-void FieldBinder::checkLength(const Binding& b, const QString& text) const
+void FieldBinder::checkLimit(const Binding& b, const QString& text) const
 {
-    const int length = lengths_.value(b.column, 0);
-    if (length > 0 && text.size() > length)
-        throw ConversionError(QStringLiteral("\"%1\" en çok %2 karakter olabilir; %3 karakter girildi")
-                                  .arg(caption(b.column))
-                                  .arg(length)
-                                  .arg(text.size())
-                                  .toStdString());
+    if (const QString refusal = columnlimits::refusal(limits_.value(b.column), caption(b.column), text); !refusal.isEmpty())
+        throw ConversionError(refusal.toStdString());
 }
 
 void FieldBinder::bind(const QString& column, QWidget* control, int options, int decimals)
@@ -613,6 +522,7 @@ QVariant FieldBinder::read(const Binding& b) const
         const int t = types_.value(b.column, QMetaType::UnknownType);
         if (isIntegerType(t)) {
             if (s.isEmpty()) return QVariant(QMetaType(QMetaType::LongLong));
+            checkLimit(b, s);   // a number beyond the column's range
             bool ok = false;
             const qlonglong n = s.toLongLong(&ok);
             if (!ok) throw ConversionError(QStringLiteral("'%1' geçerli bir tamsayı değil").arg(s).toStdString());
@@ -623,17 +533,17 @@ QVariant FieldBinder::read(const Binding& b) const
             return m ? m->toSql() : QVariant(QMetaType(QMetaType::Double));
         }
         if (e->text().isEmpty()) return QVariant(QMetaType(QMetaType::QString));
-        checkLength(b, e->text());
+        checkLimit(b, e->text());
         return e->text();
     }
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         const QString s = p->toPlainText();
-        checkLength(b, s);
+        checkLimit(b, s);
         return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         const QString s = c->currentText();
-        checkLength(b, s);
+        checkLimit(b, s);
         return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
     }
     if (auto* cb = qobject_cast<QCheckBox*>(w)) return cb->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
@@ -1001,11 +911,45 @@ GridTable::GridTable(QString table, QString keyColumn, std::vector<Column> colum
     QStringList headings;
     for (const auto& c : columns_) headings << c.heading;
     setHorizontalHeaderLabels(headings);
+    if (dm) limits_ = columnlimits::limitsOf(table_);
     connect(this, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (loading_) return;
         const int r = item->row();
         const auto& col = columns_[size_t(item->column())];
+        // A refused cell shows its stored value again.
+        auto keep = [&] {
+            loading_ = true;
+            const QVariant stored = rows_[size_t(r)].value(col.column);
+            item->setData(col.decimals >= 0 ? QVariant(numberText(stored, col.decimals))
+                                            : stored.isNull() ? QVariant(QString()) : stored,
+                          Qt::EditRole);
+            loading_ = false;
+        };
         QVariant v = item->data(Qt::EditRole);
+        if (!col.isDate) {
+            const QString typed = v.toString();
+            const columnlimits::Limit limit = limits_.value(col.column.toUpper());
+            const QString refusal =
+                columnlimits::refusal(limit, col.heading.trimmed(), limit.kind == columnlimits::Limit::Text ? typed : typed.trimmed());
+            if (!refusal.isEmpty()) {
+                msg::error(nullptr, refusal);
+                keep();
+                return;
+            }
+            if (limit.kind == columnlimits::Limit::Whole && v.metaType().id() == QMetaType::QString) {
+                bool ok = true;
+                const qlonglong n = typed.trimmed().toLongLong(&ok);
+                if (typed.trimmed().isEmpty()) {
+                    v = QVariant(QMetaType(QMetaType::LongLong));
+                } else if (ok) {
+                    v = n;
+                } else {
+                    msg::error(nullptr, QStringLiteral("'%1' geçerli bir tamsayı değil").arg(typed.trimmed()));
+                    keep();
+                    return;
+                }
+            }
+        }
         if (col.isDate) {
             v = v.toDate().isValid() ? QVariant(v.toDate()) : QVariant(QMetaType(QMetaType::QDate));
         } else if (col.decimals >= 0 || v.metaType().id() == QMetaType::Double) {
@@ -1017,15 +961,20 @@ GridTable::GridTable(QString table, QString keyColumn, std::vector<Column> colum
                 v = typed.value.toSql();
             } else {
                 msg::error(nullptr, amountRefusal(col.heading, s));
-                loading_ = true;
-                item->setData(numberText(rows_[size_t(r)].value(col.column), col.decimals), Qt::EditRole);
-                loading_ = false;
+                keep();
                 return;
             }
         }
         runCommand(nullptr, [&] { write(r, col.column, v); });
         emit cellEdited(r, col.column);
     });
+}
+
+QVariant GridTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == columnlimits::BindingRole && orientation == Qt::Horizontal && section >= 0 && section < int(columns_.size()))
+        return columnlimits::bindingText(table_, columns_[size_t(section)].column);
+    return QStandardItemModel::headerData(section, orientation, role);
 }
 
 void GridTable::select(const QString& sql, const QVariantList& params)

@@ -26,6 +26,8 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include "forms/columnlimits.h"
+
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -49,8 +51,8 @@ public:
 bool tableExists(const QString& table);
 
 // The length in characters of every text column (CHAR, VARCHAR) of a table, as the database's
-// schema defines it, by upper-case column name. Every edit bound to a text column takes its
-// length from here as its limit.
+// schema defines it, by upper-case column name (from columnlimits, where every edit and grid
+// cell bound to a column takes its limit).
 QMap<QString, int> textColumnLengths(const QString& table);
 
 // Every row of a query, fetched at once.
@@ -119,10 +121,9 @@ private:
     bool required_ = false;
 };
 
-// The caption a refusal names a field by: the property kFieldCaption when set, else the label
-// whose buddy it is, else the label beside it in its layout (a form's row label, the grid cell
-// to its left, the label before it in a row); empty when it has none.
-inline constexpr const char* kFieldCaption = "fieldCaption";
+// The caption a refusal names a field by (columnlimits::fieldCaption): the property
+// kFieldCaption when set, else the label beside it; empty when it has none.
+inline constexpr const char* kFieldCaption = columnlimits::kFieldCaption;
 QString fieldCaption(const QWidget* field);
 
 // The program's one amount rule (Money::read) as the screens meet it. amountRefusal is the
@@ -217,10 +218,11 @@ private:
     void show(const Binding& b, const QVariant& v);
     QVariant read(const Binding& b) const;
     void limit(const Binding& b);
-    void checkLength(const Binding& b, const QString& text) const;
+    void checkLimit(const Binding& b, const QString& text) const;
     std::vector<Binding> bindings_;
     QMap<QString, int> types_;   // column -> QMetaType id
-    QMap<QString, int> lengths_; // text column -> characters
+    QString table_;
+    QMap<QString, columnlimits::Limit> limits_;   // column -> its length or range
     bool loading_ = false;
     bool modified_ = false;
 };
@@ -356,7 +358,10 @@ private:
 void fitColumns(QTableView* view, int widest = 320);
 
 // An editable grid over the rows of one table picked by a query: each changed cell is
-// written to its row at once (UPDATE by key, in the shared transaction, no commit).
+// written to its row at once (UPDATE by key, in the shared transaction, no commit). Its headings
+// name their columns (columnlimits::BindingRole); a text longer than its column or a whole
+// number beyond its column's range is refused by name and the cell keeps its value. A view shows
+// it with a columnlimits::CellDelegate, so that the cell editors take their columns' limits.
 class GridTable : public QStandardItemModel {
     Q_OBJECT
 public:
@@ -377,6 +382,7 @@ public:
     int columnIndex(const QString& column) const;
     const QString& table() const { return table_; }
     const QString& keyColumn() const { return key_; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 signals:
     // A cell was changed by the person (row, column name).
@@ -387,6 +393,7 @@ private:
     QString table_, key_;
     std::vector<Column> columns_;
     std::vector<QVariantMap> rows_;
+    QMap<QString, columnlimits::Limit> limits_;
     bool loading_ = false;
 };
 

@@ -23,4 +23,13 @@ bool open(const QString& className, QWidget* parent)
     return true;
 }
 
+QStringList registeredNames()
+{
+    QStringList names;
+    for (auto it = registry().cbegin(); it != registry().cend(); ++it)
+        if (it.value()) names << it.key();
+    names.sort();
+    return names;
+}
+
 } // namespace screens

@@ -3,6 +3,7 @@
 // open (by class name, "Tfrmteksms") and this registry opens them; an area registers its
 // screen's opener at start-up. A command whose screen is not registered is shown disabled.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,5 +18,7 @@ void registerOpener(const QString& className, Opener opener);
 bool hasOpener(const QString& className);
 // Opens the screen; false when no opener is registered.
 bool open(const QString& className, QWidget* parent);
+// The class names of every registered screen, sorted.
+QStringList registeredNames();
 
 } // namespace screens

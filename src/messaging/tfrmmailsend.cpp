@@ -5,6 +5,7 @@
 #include "data/tdm.h"
 #include "forms/filterfields.h"
 #include "mailclient.h"
+#include "forms/columnlimits.h"
 
 #include <QFileDialog>
 #include <QFormLayout>
@@ -53,6 +54,8 @@ Tfrmmailsend::Tfrmmailsend(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Konu"), subject_);
     left->addLayout(form);
     text_ = new QTextEdit(this);
+    // The mail is sent, not stored.
+    for (QWidget* w : std::initializer_list<QWidget*>{from_, subject_, text_}) columnlimits::markUnbound(w);
     text_->setAcceptRichText(false);
     left->addWidget(text_, 1);
     auto* fileGroup = new QGroupBox(QStringLiteral("Dosya Ekle"), this);

@@ -5,6 +5,7 @@
 #include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -48,12 +49,16 @@ Tfrmsmshesaptanim::Tfrmsmshesaptanim(QWidget* parent) : QDialog(parent)
     sira_ = new QLineEdit(this);
     sira_->setEnabled(false);
     user_ = new QLineEdit(this);
-    user_->setMaxLength(20);
     password_ = new QLineEdit(this);
+    // Stored encrypted: 20 characters typed stay well inside the column's 250 when encrypted.
     password_->setMaxLength(20);
     password_->setEchoMode(QLineEdit::Password);
+    columnlimits::markUnbound(password_);
     client_ = new QLineEdit(this);
-    client_->setMaxLength(20);
+    const columnlimits::TableLimits limits(QStringLiteral("SMSCONNECT"));
+    limits.bind(sira_, QStringLiteral("SIRA"));
+    limits.bind(user_, QStringLiteral("KULLANICI"));
+    limits.bind(client_, QStringLiteral("CLIENT"));
     kind_ = new QComboBox(this);
     kind_->addItems({smskind::Cmfcell, smskind::MobilDev, smskind::KaynakSms});
     kind_->setEditable(false);

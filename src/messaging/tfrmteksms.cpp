@@ -4,6 +4,7 @@
 #include "data/tdm.h"
 #include "smsaccount.h"
 #include "smsbatch.h"
+#include "forms/columnlimits.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -71,6 +72,9 @@ Tfrmteksms::Tfrmteksms(QWidget* parent) : QDialog(parent)
     top->addWidget(person);
     top->addWidget(new QLabel(QStringLiteral("Sms Metnini Yazınız"), this));
     text_ = new QPlainTextEdit(this);
+    // The number and the text are sent, not stored.
+    columnlimits::markUnbound(phone_);
+    columnlimits::markUnbound(text_);
     top->addWidget(text_, 1);
     auto* bar = new QHBoxLayout;
     auto* sendButton = new QPushButton(QStringLiteral("Sms Gönder"), this);

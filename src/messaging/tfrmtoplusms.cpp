@@ -5,6 +5,7 @@
 #include "data/tdm.h"
 #include "smsaccount.h"
 #include "smslist.h"
+#include "forms/columnlimits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,7 @@ Tfrmtoplusms::Tfrmtoplusms(QWidget* parent) : QDialog(parent)
     from->addWidget(sender_, 1);
     top->addLayout(from);
     text_ = new QPlainTextEdit(this);
+    columnlimits::markUnbound(text_);   // sent, not stored
     text_->setMaximumHeight(90);
     top->addWidget(text_);
     using smslist::Row;

@@ -9,6 +9,7 @@
 #include "personnel/leavetypebox.h"
 #include "personnel/movementrules.h"
 #include "personnel/tfrmtatiltanim.h"
+#include "forms/columnlimits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -73,6 +74,7 @@ QComboBox* enrolBox(QWidget* parent)
     box->setView(view);
     box->setCurrentIndex(-1);
     box->setEditText(QString());
+    columnlimits::markUnbound(box);   // one end of the range of persons
     return box;
 }
 
@@ -179,6 +181,11 @@ QGroupBox* BulkScreen::buildValues(const QString& caption)
         type_->setEditable(true);
         leave::fillLeaveTypeBox(type_, false);
         note_ = new QLineEdit(box);
+        const columnlimits::TableLimits leaves(QStringLiteral("IZIN"));
+        leaves.bind(date_, QStringLiteral("BASTAR"));
+        leaves.bind(endDate_, QStringLiteral("BITTAR"));
+        leaves.bind(type_, QStringLiteral("IZIN"));
+        leaves.bind(note_, QStringLiteral("ACIKLAMA"));
         auto* dates = new QHBoxLayout;
         dates->addWidget(date_);
         dates->addWidget(endDate_);
@@ -202,6 +209,12 @@ QGroupBox* BulkScreen::buildValues(const QString& caption)
         payroll_->addItems(moneyitems::payrollFieldNames());
         payroll_->setCurrentIndex(op_ == Operation::Advance ? 6 : 8);   // "AVANS", "PIRIM"
         note_ = new QLineEdit(box);
+        const columnlimits::TableLimits items(moneyitems::tableName(op_ == Operation::Advance ? moneyitems::Kind::Deduction
+                                                                                             : moneyitems::Kind::Bonus));
+        items.bind(date_, QStringLiteral("TARIH"));
+        items.bind(amount_, QStringLiteral("TUTAR"));
+        items.bind(payroll_, QStringLiteral("BORDROALANI"));
+        items.bind(note_, QStringLiteral("ACIKLAMA"));
         form->addRow(QStringLiteral("Tarih"), date_);
         form->addRow(QStringLiteral("Tutar"), amount_);
         form->addRow(QStringLiteral("Bordro Alani"), payroll_);
@@ -214,6 +227,9 @@ QGroupBox* BulkScreen::buildValues(const QString& caption)
         rate_ = new QLineEdit(box);
         sum_ = new QLineEdit(box);
         amount_ = sum_;
+        // A rate and a sum that the salaries are raised by, stored in no column as typed.
+        columnlimits::markUnbound(rate_);
+        columnlimits::markUnbound(sum_);
         // Checking one clears the other.
         connect(rateCheck_, &QCheckBox::toggled, this, [this](bool on) { if (on) sumCheck_->setChecked(false); });
         connect(sumCheck_, &QCheckBox::toggled, this, [this](bool on) { if (on) rateCheck_->setChecked(false); });
@@ -268,7 +284,8 @@ QString BulkScreen::refusal() const
         if (const QString refusal = recordkit::checkTypedFields({date_}); !refusal.isEmpty()) return refusal;
         if (!movementrules::readAmount(amount_->text()))
             return QStringLiteral("Tutar geçerli bir sayı değil (\"%1\").").arg(amount_->text());
-        return {};
+        // Refused before any row number is taken.
+        return columnlimits::checkEditors(this);
     case Operation::Raise:
         if (!rateCheck_->isChecked() && !sumCheck_->isChecked()) return QStringLiteral("Oran veya miktar artırımını seçiniz.");
         if (rateCheck_->isChecked() && !movementrules::readAmount(rate_->text()))

@@ -5,6 +5,7 @@
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
 #include "forms/recordkit.h"
+#include "forms/columnlimits.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -49,7 +50,11 @@ CardStatusScreen::CardStatusScreen(StatusChange change, QWidget* parent) : QDial
     form->addRow(QStringLiteral("Personel No"), person_);
     form->addRow(QString(), view_);
     form->addRow(QString(), name_);
-    if (leave) form->addRow(QStringLiteral("Ayrilma Nedeni"), new QLineEdit);   // a note that is not stored
+    if (leave) {
+        auto* reason = new QLineEdit;   // a note that is not stored
+        columnlimits::markUnbound(reason);
+        form->addRow(QStringLiteral("Ayrilma Nedeni"), reason);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar);

@@ -6,6 +6,7 @@
 #include "data/programend.h"
 #include "data/tdm.h"
 #include "devices/terminalrules.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -76,6 +77,7 @@ TerminalMaintenance::TerminalMaintenance(const Texts& texts, QWidget* parent) : 
     if (texts.person) {
         person_ = new QComboBox(this);
         person_->setEditable(true);
+        columnlimits::markUnbound(person_);   // the person to look for on the terminal
         ::runCommand(this, [this] {
             QSqlQuery q = dm->exec(QStringLiteral("SELECT PARMAKIZINO, ADI, SOYADI FROM KART ORDER BY PARMAKIZINO"));
             while (q.next())
@@ -98,6 +100,7 @@ TerminalMaintenance::TerminalMaintenance(const Texts& texts, QWidget* parent) : 
     code_->setEchoMode(QLineEdit::Password);
     // Each typed character shows as "*", whatever the style's own mask character.
     code_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    columnlimits::markUnbound(code_);   // the operator code, checked against its hash
     form->addRow(QStringLiteral("Şifre Onayı"), code_);
     top->addLayout(form);
     status_ = new QLabel(texts.status, this);

@@ -8,6 +8,7 @@
 #include "data/tdm.h"
 #include "forms/definitioneditor.h"
 #include "personnel/importrules.h"
+#include "forms/columnlimits.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -56,6 +57,8 @@ Tfrmaktarim::Tfrmaktarim(QWidget* parent) : QDialog(parent)
         grid->addWidget(new QLabel(labels[i], this), 0, i);
         fields_[i] = new QPlainTextEdit(this);
         fields_[i]->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // One value a line: the import rules hold each line to its column's width.
+        columnlimits::markUnbound(fields_[i]);
         grid->addWidget(fields_[i], 1, i);
     }
     progress_ = new QProgressBar(this);

@@ -4,6 +4,7 @@
 #include "personnel/leavetypebox.h"
 #include "reports/reportcompany.h"
 #include "reports/tfrpreviewform.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -38,6 +39,8 @@ TFrmIzinDilekce::TFrmIzinDilekce(QWidget* parent) : QDialog(parent)
     }
     type_ = new QComboBox;
     type_->setEditable(true);
+    // What the list is filtered by, stored nowhere.
+    for (QComboBox* b : {from_, to_, type_}) columnlimits::markUnbound(b);
     kind_ = new QComboBox;
     kind_->addItems({QStringLiteral("Giris"), QStringLiteral("Çikis"), QString()});
     kind_->setCurrentIndex(2);

@@ -8,6 +8,7 @@
 #include "data/textutil.h"
 #include "idcards.h"
 #include "personneldata.h"
+#include "forms/columnlimits.h"
 #include "forms/screenopeners.h"
 #include "tfrmkartarama.h"
 #include "tform_main.h"
@@ -116,12 +117,8 @@ const CodeList kCodeLists[] = {
     {"SERVISI", "Servisi", "SERVISTANIM", "Tfrmservis", false},
 };
 
-QLineEdit* lineEdit(QWidget* parent, int maxLength = 0)
-{
-    auto* e = new QLineEdit(parent);
-    if (maxLength > 0) e->setMaxLength(maxLength);
-    return e;
-}
+// A line edit; the binding gives it its column's length.
+QLineEdit* lineEdit(QWidget* parent) { return new QLineEdit(parent); }
 
 } // namespace
 
@@ -287,22 +284,21 @@ QWidget* Tfrmkart::buildPersonPage()
     auto* names = new QWidget(person);
     auto* nh = new QHBoxLayout(names);
     nh->setContentsMargins(0, 0, 0, 0);
-    auto* first = lineEdit(names, 80);
-    auto* last = lineEdit(names, 80);
+    auto* first = lineEdit(names);
+    auto* last = lineEdit(names);
     nh->addWidget(first);
     nh->addWidget(last);
     fb.bind(QStringLiteral("ADI"), first, FieldBinder::Upper);
     fb.bind(QStringLiteral("SOYADI"), last, FieldBinder::Upper);
     pg->addWidget(new QLabel(QStringLiteral("Adi / Soyadı"), person), r, 0);
     pg->addWidget(names, r++, 1);
-    auto* ssk = lineEdit(person, 13);
+    auto* ssk = lineEdit(person);
     fb.bind(QStringLiteral("SSK"), ssk);
     add(pg, QStringLiteral("SSK No"), ssk);
     for (const CodeList& c : kCodeLists) {
         auto* combo = new QComboBox(person);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->lineEdit()->setMaxLength(100);
         fb.bind(QString::fromLatin1(c.column), combo);
         codeLists_.insert(QString::fromLatin1(c.column), combo);
         auto* addButton = new QPushButton(QStringLiteral("Ekle"), person);
@@ -315,10 +311,10 @@ QWidget* Tfrmkart::buildPersonPage()
         });
         add(pg, QString::fromUtf8(c.label), combo, addButton);
     }
-    auto* hes = lineEdit(person, 50);
+    auto* hes = lineEdit(person);
     fb.bind(QStringLiteral("HESKODU"), hes);
     add(pg, QStringLiteral("Hes Kodu"), hes);
-    auto* cardNo = lineEdit(person, 100);
+    auto* cardNo = lineEdit(person);
     fb.bind(QStringLiteral("VERGIDAIRESI"), cardNo);
     add(pg, QStringLiteral("Kart Numarası"), cardNo);
     pg->setRowStretch(r, 1);
@@ -335,13 +331,12 @@ QWidget* Tfrmkart::buildPersonPage()
     const struct {
         const char* column;
         const char* label;
-        int max;
-    } contactFields[] = {{"ILCE", "Ilçe", 60},          {"IL", "Il", 60},
-                         {"ISTEL", "Is Tel", 10},       {"CEPTEL", "Cep Telefonu", 10},
-                         {"EVTEL", "Ev Tel", 10},       {"EMAIL", "E-Mail", 30},
-                         {"POSTAKODU", "Posta Kodu", 10}, {"VELITEL", "Yakini Cep", 10}};
+    } contactFields[] = {{"ILCE", "Ilçe"},          {"IL", "Il"},
+                         {"ISTEL", "Is Tel"},       {"CEPTEL", "Cep Telefonu"},
+                         {"EVTEL", "Ev Tel"},       {"EMAIL", "E-Mail"},
+                         {"POSTAKODU", "Posta Kodu"}, {"VELITEL", "Yakini Cep"}};
     for (const auto& c : contactFields) {
-        auto* e = lineEdit(contact, c.max);
+        auto* e = lineEdit(contact);
         fb.bind(QString::fromLatin1(c.column), e);
         add(cg, QString::fromUtf8(c.label), e);
     }
@@ -387,14 +382,13 @@ QWidget* Tfrmkart::buildOtherPage()
     const struct {
         const char* column;
         const char* label;
-        int max;
         int decimals;
-    } fields[] = {{"CINSIYET", "Cinsiyeti", 10, -1},   {"BANKAAD", "Banka Adi", 10, -1},  {"SUBE", "Subesi", 10, -1},
-                  {"HESAPNO", "Hesap No", 10, -1},    {"IBANNO", "Iban No", 30, -1},     {"OGRENIMDURUMU", "Ögrenim", 11, -1},
-                  {"GIYSIBEDENI", "Giysi Bedeni", 20, -1}, {"KANGRUBU", "Kan Grubu", 20, -1}, {"AYAKKABINO", "Ayakkabi No", 20, -1},
-                  {"BOY", "Boy", 20, -1},             {"KILO", "Kilo", 0, -1},           {"IKAMDURUMU", "Ikam.Durumu", 20, -1},
-                  {"KIRABEDELI", "Kira Bedeli", 0, 2}, {"DIGEREBEBEYN", "Diger Ebebeyn", 20, -1},
-                  {"VELITEL", "Yakini Tel", 10, -1},  {"AYLIKUCRET", "Aylik Maas", 0, 2}, {"SAATUCRET", "Saatlik Çalışma Ücreti", 0, 2}};
+    } fields[] = {{"CINSIYET", "Cinsiyeti", -1},   {"BANKAAD", "Banka Adi", -1},  {"SUBE", "Subesi", -1},
+                  {"HESAPNO", "Hesap No", -1},    {"IBANNO", "Iban No", -1},     {"OGRENIMDURUMU", "Ögrenim", -1},
+                  {"GIYSIBEDENI", "Giysi Bedeni", -1}, {"KANGRUBU", "Kan Grubu", -1}, {"AYAKKABINO", "Ayakkabi No", -1},
+                  {"BOY", "Boy", -1},             {"KILO", "Kilo", -1},           {"IKAMDURUMU", "Ikam.Durumu", -1},
+                  {"KIRABEDELI", "Kira Bedeli", 2}, {"DIGEREBEBEYN", "Diger Ebebeyn", -1},
+                  {"VELITEL", "Yakini Tel", -1},  {"AYLIKUCRET", "Aylik Maas", 2}, {"SAATUCRET", "Saatlik Çalışma Ücreti", 2}};
     int r = 0, c = 0;
     auto place = [&](const QString& label, QWidget* w) {
         g->addWidget(new QLabel(label, page), r, c * 2);
@@ -413,14 +407,15 @@ QWidget* Tfrmkart::buildOtherPage()
     for (const auto& f : fields) {
         if (QString::fromLatin1(f.column) == QLatin1String("VELITEL")) {
             // The relative's phone is shown again here; both fields edit the same column.
-            auto* again = lineEdit(page, f.max);
+            auto* again = lineEdit(page);
+            columnlimits::bindEditor(again, QStringLiteral("KART"), QStringLiteral("VELITEL"));
             auto* first = qobject_cast<QLineEdit*>(fb.control(QStringLiteral("VELITEL")));
             connect(first, &QLineEdit::textChanged, again, [again](const QString& t) { if (again->text() != t) again->setText(t); });
             connect(again, &QLineEdit::textEdited, first, [first](const QString& t) { first->setText(t); });
             place(QString::fromUtf8(f.label), again);
             continue;
         }
-        auto* e = lineEdit(page, f.max);
+        auto* e = lineEdit(page);
         if (f.decimals >= 0) e->setAlignment(Qt::AlignRight);
         fb.bind(QString::fromLatin1(f.column), e, FieldBinder::None, f.decimals);
         place(QString::fromUtf8(f.label), e);
@@ -451,11 +446,10 @@ QWidget* Tfrmkart::buildIdentityPage()
     const struct {
         const char* column;
         const char* label;
-        int max;
-    } texts[] = {{"KSERI", "Seri", 30},          {"KNO", "No", 30},           {"KTCKIMLIK", "TC Kimlik No", 11},
-                 {"KBABAADI", "Baba Adi", 30},    {"KANAADI", "Ana Adi", 30},  {"KDOGUMYERI", "Dogum Yeri", 30}};
+    } texts[] = {{"KSERI", "Seri"},          {"KNO", "No"},           {"KTCKIMLIK", "TC Kimlik No"},
+                 {"KBABAADI", "Baba Adi"},    {"KANAADI", "Ana Adi"},  {"KDOGUMYERI", "Dogum Yeri"}};
     for (const auto& t : texts) {
-        auto* e = lineEdit(page, t.max);
+        auto* e = lineEdit(page);
         fb.bind(QString::fromLatin1(t.column), e);
         place(QString::fromUtf8(t.label), e);
     }
@@ -474,7 +468,7 @@ QWidget* Tfrmkart::buildIdentityPage()
                 {"KAILESIRANO", "Aile Sira No"}, {"KSIRANO", "Sira No"}, {"KKAYITNO", "Kayit No"},
                 {"KVERILDIGIYER", "Verildigi Yer"}};
     for (const auto& t : more) {
-        auto* e = lineEdit(page, 30);
+        auto* e = lineEdit(page);
         fb.bind(QString::fromLatin1(t.column), e);
         place(QString::fromUtf8(t.label), e);
     }
@@ -497,7 +491,7 @@ QWidget* Tfrmkart::buildNotesPage()
 {
     auto* page = new QWidget(this);
     auto* box = new QVBoxLayout(page);
-    auto* note = lineEdit(page, 120);
+    auto* note = lineEdit(page);
     card_->fields().bind(QStringLiteral("OZELNOT1"), note);
     box->addWidget(new QLabel(QStringLiteral("Özel Notlar"), page));
     box->addWidget(note);
@@ -528,6 +522,7 @@ QWidget* Tfrmkart::buildSalaryPage()
                                        this);
     salaryView_ = new QTableView(page);
     salaryView_->setModel(salary_);
+    salaryView_->setItemDelegate(new columnlimits::CellDelegate(salaryView_));
     QStringList keys;
     for (int m = 1; m <= 12; ++m) keys << timeutil::salaryMonthKey(m);
     salaryView_->setItemDelegateForColumn(0, new ChoiceDelegate(keys, salaryView_));
@@ -567,6 +562,7 @@ QWidget* Tfrmkart::buildPlanPage()
                                      this);
     planView_ = new QTableView(page);
     planView_->setModel(plan_);
+    planView_->setItemDelegate(new columnlimits::CellDelegate(planView_));
     planView_->setItemDelegateForColumn(1, new recordkit::DateDelegate(planView_));
     planView_->setItemDelegateForColumn(2, new PatternDelegate(&patterns_, planView_));
     planView_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -593,6 +589,7 @@ QWidget* Tfrmkart::buildSearchPage()
     row->addWidget(new QLabel(QStringLiteral("Arama"), page));
     search_ = new QLineEdit(page);
     search_->setObjectName(QStringLiteral("cardSearch"));
+    columnlimits::markUnbound(search_);
     row->addWidget(search_, 1);
     box->addLayout(row);
     searchModel_ = new recordkit::ListModel({{QStringLiteral("Durum"), QStringLiteral("ISLEM")},

@@ -3,6 +3,7 @@
 #include "cardrules.h"
 #include "data/tdm.h"
 #include "data/textutil.h"
+#include "forms/columnlimits.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@ Tfrmkartarama::Tfrmkartarama(QWidget* parent) : QDialog(parent)
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Hizli Arama"), this));
     search_ = new QLineEdit(this);
+    columnlimits::markUnbound(search_);
     search_->setObjectName(QStringLiteral("search"));
     row->addWidget(search_, 1);
     box->addLayout(row);

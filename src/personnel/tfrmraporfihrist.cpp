@@ -8,6 +8,7 @@
 #include "personnel/personnellists.h"
 #include "reports/reportcompany.h"
 #include "reports/tfrpreviewform.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -34,7 +35,10 @@ Tfrmraporfihrist::Tfrmraporfihrist(QWidget* parent) : QDialog(parent)
         row->addWidget(b);
         form->addRow(label, row);
     };
-    for (QLineEdit*& e : edits_) e = new QLineEdit;
+    for (QLineEdit*& e : edits_) {
+        e = new QLineEdit;
+        columnlimits::markUnbound(e);   // the ranges the list is drawn from
+    }
     pairRow(QStringLiteral("Kart/Parmak No"), edits_[0], edits_[1]);
     pairRow(QStringLiteral("Adi"), edits_[2], edits_[3]);
     pairRow(QStringLiteral("Soyadi"), edits_[4], edits_[5]);

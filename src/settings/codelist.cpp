@@ -3,6 +3,7 @@
 #include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/columnlimits.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -86,9 +87,7 @@ CodeListEditor::CodeListEditor(const CodeListKind& kind, QWidget* parent) : QDia
     auto* page = new QWidget(tabs);
     auto* form = new QFormLayout(page);
     name_ = new QLineEdit(page);
-    name_->setMaxLength(80);
     description_ = new QLineEdit(page);
-    description_->setMaxLength(90);
     number_ = new QLineEdit(page);
     number_->setReadOnly(true);
     number_->setFocusPolicy(Qt::NoFocus);
@@ -98,6 +97,9 @@ CodeListEditor::CodeListEditor(const CodeListKind& kind, QWidget* parent) : QDia
     form->addRow(dotted ? QStringLiteral("Sıra no") : QStringLiteral("Sira no"), number_);
     tabs->addTab(page, kind_.title);
     outer->addWidget(tabs);
+    const columnlimits::TableLimits limits(kind_.table);
+    limits.bind(name_, QStringLiteral("GRUPAD"));
+    limits.bind(description_, QStringLiteral("ACIKLAMA"));
 
     grid_ = new QTableWidget(0, 3, this);
     grid_->setHorizontalHeaderLabels({dotted ? QStringLiteral("Sıra no") : QStringLiteral("Sira no"), kind_.nameHeader,

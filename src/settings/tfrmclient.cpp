@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/columnlimits.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -18,6 +19,7 @@ Tfrmclient::Tfrmclient(QWidget* parent) : QDialog(parent)
     form->addRow(save);
     connect(save, &QPushButton::clicked, this, &Tfrmclient::kaydet);
     dm->IBkoop.open();
+    columnlimits::bindEditor(address_, QStringLiteral("KOOPERATIF"), QStringLiteral("REGISTER"));
     address_->setText(dm->IBkoop.text(QStringLiteral("REGISTER")));
     resize(420, 100);
 }

@@ -112,17 +112,13 @@ Tfrmkoop::Tfrmkoop(QWidget* parent) : QDialog(parent)
     g->addLayout(noRow, 0, 1);
 
     title_ = new QLineEdit(page1);
-    title_->setMaxLength(80);
     g->addWidget(new QLabel(QStringLiteral("Firma Adi"), page1), 1, 0);
     g->addWidget(title_, 1, 1);
     database_ = new QLineEdit(page1);
-    database_->setMaxLength(250);
     g->addWidget(new QLabel(QStringLiteral("Database"), page1), 2, 0);
     g->addWidget(database_, 2, 1);
     phone_ = new QLineEdit(page1);
-    phone_->setMaxLength(40);
     phone2_ = new QLineEdit(page1);
-    phone2_->setMaxLength(15);
     auto* phones = new QHBoxLayout;
     phones->addWidget(phone_);
     phones->addWidget(phone2_);
@@ -184,17 +180,14 @@ Tfrmkoop::Tfrmkoop(QWidget* parent) : QDialog(parent)
     auto* mail = new QGroupBox(QStringLiteral("E- Mail Gönderme"), page2);
     auto* f2 = new QFormLayout(mail);
     mailUser_ = new QLineEdit(mail);
-    mailUser_->setMaxLength(100);
     mailUser_->setToolTip(QStringLiteral("Örnek : personel@firma.com.tr"));
     mailPassword_ = new QLineEdit(mail);
     mailPassword_->setEchoMode(QLineEdit::Password);
     mailPassword_->setMaxLength(100);
     mailPassword_->setToolTip(QStringLiteral("Örnek : XXXXXXX"));
     recipient1_ = new QLineEdit(mail);
-    recipient1_->setMaxLength(100);
     recipient1_->setToolTip(QStringLiteral("EMailin Gönderilecek Adres 1"));
     recipient2_ = new QLineEdit(mail);
-    recipient2_->setMaxLength(100);
     recipient2_->setToolTip(QStringLiteral("EMailin Gönderilecek Adres 2"));
     f2->addRow(QStringLiteral("Kullanici"), mailUser_);
     f2->addRow(QStringLiteral("Parola"), mailPassword_);
@@ -205,11 +198,19 @@ Tfrmkoop::Tfrmkoop(QWidget* parent) : QDialog(parent)
     auto* backup = new QFormLayout;
     backupFolder_ = new QLineEdit(page2);
     backupFolder_->setObjectName(QStringLiteral("YEDEKYOLU"));
-    backupFolder_->setMaxLength(250);
     backup->addRow(QStringLiteral("Yedek Alma Yolu"), backupFolder_);
     v2->addLayout(backup);
     v2->addStretch();
     tabs->addTab(page2, QStringLiteral("Genel Ayarlar"));
+
+    // Every field takes the length or range of its column; the mail password is stored
+    // encrypted, so its column's length is checked on the encrypted text when it is saved.
+    const columnlimits::TableLimits limits(QStringLiteral("KOOPERATIF"));
+    for (const char* column : {"TEL3", "TEL1", "UNVANI", "ODA", "TEL", "TEL2", "ADRESI", "INDIRIM", "MAILSAAT", "OPSIYONGUN",
+                               "GECLG", "KULLANICI", "GONADRES1", "GONADRES2", "YEDEKYOLU"})
+        limits.bind(control(QString::fromLatin1(column)), QString::fromLatin1(column));
+    columnlimits::markUnbound(mailPassword_);
+    passwordLimit_ = limits.of(QStringLiteral("PAROLA"));
 
     auto changed = [this] {
         if (!loading_) modified_ = true;
@@ -355,7 +356,11 @@ QVariantMap Tfrmkoop::values(QString* error) const
     v[QStringLiteral("OPSIYONGUN")] = exitTolerance_->value();
     v[QStringLiteral("GECLG")] = lateTolerance_->value();
     v[QStringLiteral("KULLANICI")] = textOrNull(mailUser_->text());
-    v[QStringLiteral("PAROLA")] = textOrNull(Config::instance().encryptSecret(mailPassword_->text()));
+    const QString password = Config::instance().encryptSecret(mailPassword_->text());
+    if (error && error->isEmpty() && passwordLimit_.length > 0 && password.size() > passwordLimit_.length)
+        *error = QStringLiteral("\"Parola\" çok uzun: şifrelenmiş hâli %1 karakteri geçiyor; lütfen daha kısa bir parola giriniz.")
+                     .arg(passwordLimit_.length);
+    v[QStringLiteral("PAROLA")] = textOrNull(password);
     v[QStringLiteral("GONADRES1")] = textOrNull(recipient1_->text());
     v[QStringLiteral("GONADRES2")] = textOrNull(recipient2_->text());
     v[QStringLiteral("YEDEKYOLU")] = textOrNull(backupFolder_->text().trimmed());

@@ -1,4 +1,6 @@
 #pragma once
+#include "forms/columnlimits.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QVariant>
@@ -61,6 +63,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    columnlimits::Limit passwordLimit_;   // the encrypted mail password's column
     void reload(const QVariant& keepKey = {});
     void showRow(int index);
     void startNewRow();

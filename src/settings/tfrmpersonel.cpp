@@ -6,6 +6,7 @@
 #include "data/messages.h"
 #include "data/secrets.h"
 #include "data/tdm.h"
+#include "forms/columnlimits.h"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -125,10 +126,11 @@ Tfrmpersonel::Tfrmpersonel(QWidget* parent) : QDialog(parent)
     picBox->addWidget(delPic);
     picBox->addStretch();
     pageLayout->addLayout(picBox);
-    // Every edit takes its column's length as its limit.
-    const QMap<QString, int> lengths = recordkit::textColumnLengths(QStringLiteral("PERSONEL"));
+    // Every edit takes its column's length or range; the password is stored as its hash.
+    const columnlimits::TableLimits limits(QStringLiteral("PERSONEL"));
     for (auto it = edits_.begin(); it != edits_.end(); ++it)
-        if (lengths.contains(it.key()) && it.key() != QStringLiteral("PAROLA")) it.value()->setMaxLength(lengths[it.key()]);
+        if (it.key() == QStringLiteral("PAROLA")) columnlimits::markUnbound(it.value());
+        else limits.bind(it.value(), it.key());
         tabs->addTab(page, QStringLiteral("Genel Bilgiler"));
     layout->addWidget(tabs);
 
@@ -210,6 +212,7 @@ void Tfrmpersonel::yeni()
 
 bool Tfrmpersonel::bilgileriKaydet()
 {
+    if (!columnlimits::acceptEditors(this)) return false;
     for (const QString& column : {QStringLiteral("TEL1"), QStringLiteral("FAX")}) {
         if (!isWholeNumber(edits_[column]->text().trimmed())) {
             msg::warning(this, QStringLiteral("Telefon ve faks alanlarına yalnızca rakam giriniz."));

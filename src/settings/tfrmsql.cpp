@@ -3,6 +3,7 @@
 #include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/columnlimits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +38,7 @@ Tfrmsql::Tfrmsql(QWidget* parent) : QDialog(parent)
     auto* page = new QWidget(tabs);
     auto* pageLayout = new QVBoxLayout(page);
     editor_ = new QPlainTextEdit(page);
+    columnlimits::markUnbound(editor_);   // statements, not a value of a column
     editor_->setObjectName(QStringLiteral("SqlText"));
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setStyleHint(QFont::Monospace);

@@ -4,6 +4,7 @@
 #include "data/tdm.h"
 #include "forms/recordkit.h"
 #include "reports/reportcompany.h"
+#include "forms/columnlimits.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -36,6 +37,7 @@ MonthScreen::MonthScreen(QWidget* parent, const QString& objectName, const QStri
 
     auto* personRow = new QHBoxLayout;
     person_ = new QLineEdit;
+    columnlimits::markUnbound(person_);   // the person to list
     auto* drop = new QToolButton;
     drop->setArrowType(Qt::DownArrow);
     personRow->addWidget(person_);
@@ -119,6 +121,8 @@ StatementBoxes addStatementBoxes(QFormLayout* form, QComboBox* lists[5], const Q
         auto* row = new QHBoxLayout;
         *from = new QLineEdit;
         *to = new QLineEdit;
+        columnlimits::markUnbound(*from);   // a range to list
+        columnlimits::markUnbound(*to);
         row->addWidget(*from);
         row->addWidget(*to);
         form->addRow(label, row);

@@ -6,6 +6,7 @@
 #include "forms/recordkit.h"
 #include "personnel/tfrmkartarama.h"
 #include "reports/tfrpreviewform.h"
+#include "forms/columnlimits.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -46,7 +47,10 @@ CardRow addCardRow(QFormLayout* form)
 {
     auto* cards = new QHBoxLayout;
     CardRow row{new QLineEdit, new QLineEdit, nullptr, nullptr};
-    for (QLineEdit* e : {row.from, row.to}) e->setValidator(new QIntValidator(0, 2147483647, e));
+    for (QLineEdit* e : {row.from, row.to}) {
+        e->setValidator(new QIntValidator(0, 2147483647, e));
+        columnlimits::markUnbound(e);   // a range to list, stored nowhere
+    }
     row.searchFrom = new QPushButton(QStringLiteral("..."));
     row.searchTo = new QPushButton(QStringLiteral("..."));
     cards->addWidget(row.from);
@@ -83,6 +87,7 @@ QComboBox* addStatusRow(QFormLayout* form)
 {
     auto* status = new QComboBox;
     status->setEditable(true);
+    columnlimits::markUnbound(status);
     status->addItems({QStringLiteral("Geldi"), QStringLiteral("Gelmedi"), QStringLiteral("Izinli"), QString()});
     status->setCurrentText(dm ? dm->StatusFilter : QString());
     form->addRow(QStringLiteral("Islem Tipi"), status);

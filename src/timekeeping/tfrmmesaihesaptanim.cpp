@@ -4,6 +4,7 @@
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "forms/recordkit.h"
+#include "forms/columnlimits.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -78,6 +79,7 @@ Tfrmmesaihesaptanim::Tfrmmesaihesaptanim(QWidget* parent) : QDialog(parent)
         r.wage->setMaximumWidth(110);
         r.wage->setFieldName(QStringLiteral("Mesai Saat Ücreti (%1)").arg(weeklyschedule::scheduleDayName(i + 1)));
         r.wage->setValue(d.overtimeWage);
+        columnlimits::bindEditor(r.wage, QStringLiteral("MESAITANIM"), QStringLiteral("MESAIUCRETI"));
         grid->addWidget(r.wage, row, kWageColumn);
     }
     // The "&Tolerans" accelerator moves to the first line's late tolerance.

@@ -9,6 +9,7 @@
 #include "timekeeping/rollcallrun.h"
 #include "timekeeping/tfrmperizinsorgula_layouts.h"
 #include "timekeeping/timekeepingscreens.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -45,11 +46,16 @@ Tfrmperizinsorgula::Tfrmperizinsorgula(QWidget* parent) : QDialog(parent)
     auto* window = new QHBoxLayout;
     from_ = new QLineEdit(QStringLiteral("06:00:00"));
     to_ = new QLineEdit(QStringLiteral("23:59:00"));
-    for (QLineEdit* e : {from_, to_}) window->addWidget(e);
+    for (QLineEdit* e : {from_, to_}) {
+        columnlimits::markUnbound(e);   // the hours of the day the roll call looks at
+        window->addWidget(e);
+    }
     form->addRow(QStringLiteral("Basl.-Bitis Saati"), window);
 
     status_ = new QComboBox;
     status_->setEditable(true);
+    columnlimits::markUnbound(status_);
+    columnlimits::markUnbound(person_);
     status_->addItems({QStringLiteral("Var"), QStringLiteral("Yok"), QStringLiteral("Geç Geldi"), QStringLiteral("Tam Gün Gelmedi"),
                        QStringLiteral("İzinli"), QStringLiteral("Giriş"), QStringLiteral("Çıkış"), QString(), QString()});
     status_->setCurrentText(dm ? dm->StatusFilter : QString());

@@ -6,6 +6,7 @@
 #include "timekeepingscreens.h"
 #include "forms/recordkit.h"
 #include "personnel/tfrmkartarama.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ Tfrmpuantajolustur::Tfrmpuantajolustur(QWidget* parent) : QDialog(parent)
         auto* e = new QLineEdit(general);
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), e));
         e->setMaximumWidth(110);
+        columnlimits::markUnbound(e);   // one end of the range of persons planned
         return e;
     };
     enrolFrom_ = enrolEdit();

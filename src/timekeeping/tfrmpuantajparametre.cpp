@@ -12,6 +12,7 @@
 #include "tfrmmolatanim.h"
 #include "timefields.h"
 #include "data/timeutil.h"
+#include "forms/columnlimits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,6 +86,7 @@ QTableView* gridView(QAbstractItemModel* model, QWidget* parent)
 {
     auto* v = new QTableView(parent);
     v->setModel(model);
+    v->setItemDelegate(new columnlimits::CellDelegate(v));
     v->setSelectionBehavior(QAbstractItemView::SelectItems);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->horizontalHeader()->setStretchLastSection(true);

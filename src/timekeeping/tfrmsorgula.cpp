@@ -7,6 +7,7 @@
 #include "forms/recordkit.h"
 #include "reports/reportcompany.h"
 #include "reports/tfrpreviewform.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -47,6 +48,8 @@ Tfrmsorgula::Tfrmsorgula(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Personel Adi"), name_);
     phone_ = new QLineEdit;
     form->addRow(QStringLiteral("Cep Tel"), phone_);
+    // What the movements are looked for by, stored nowhere.
+    for (QWidget* w : std::initializer_list<QWidget*>{persira_[0], persira_[1], name_, phone_}) columnlimits::markUnbound(w);
     for (recordkit::DateField*& d : dates_) {
         d = new recordkit::DateField;
         d->setValue(QDate::currentDate());

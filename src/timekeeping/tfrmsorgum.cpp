@@ -8,6 +8,7 @@
 #include "timekeeping/monthlydetail.h"
 #include "timekeeping/reportscreenkit.h"
 #include "timekeeping/tfrmperharrapor_layouts.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -100,7 +101,11 @@ Tfrmsorgum::Tfrmsorgum(QWidget* parent) : QDialog(parent)
     connect(person_, qOverload<int>(&QComboBox::activated), this, &Tfrmsorgum::choosePerson);
     form->addRow(QStringLiteral("Kişi Seçiniz"), person_);
 
-    for (QLineEdit*& e : names_) e = new QLineEdit;
+    for (QLineEdit*& e : names_) {
+        e = new QLineEdit;
+        columnlimits::markUnbound(e);   // a range of names to list
+    }
+    columnlimits::markUnbound(person_);
     const char* labels[] = {"Adı", "Soyadı"};
     for (int i = 0; i < 2; ++i) {
         auto* pair = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "forms/definitioneditor.h"
 #include "forms/recordkit.h"
 #include "timefields.h"
+#include "forms/columnlimits.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -63,6 +64,7 @@ Tfrmvardiyatanim::Tfrmvardiyatanim(QWidget* parent) : QDialog(parent)
                             this);
     rangeView_ = new QTableView(rangePage);
     rangeView_->setModel(ranges_);
+    rangeView_->setItemDelegate(new columnlimits::CellDelegate(rangeView_));
     rangeView_->setSelectionBehavior(QAbstractItemView::SelectItems);
     rangeView_->horizontalHeader()->setStretchLastSection(true);
     auto* times = new timekeeping::TimeDelegate(rangeView_);

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -347,4 +348,65 @@ TEST_F(TfrmodemeTest, TheCardOpensThePaymentDebtAndVacancyScreensByName)
     accounts::registerScreens();
     for (const char* name : {"Tfrmodeme", "Tfrmborcislemi", "Tfrmbosoda", "Tfrmbosyatak", "Tfrmsenetbas"})
         EXPECT_TRUE(screens::hasOpener(QString::fromLatin1(name))) << name;
+}
+
+// A value its column cannot hold, typed into a cell of the payment or the debt grid, is refused
+// with a message naming the heading; nothing is stored and the receipt counter does not move.
+TEST_F(TfrmodemeTest, ACellRefusesWhatItsColumnCannotHoldAndStoresNothing)
+{
+    const QString longText(150, QLatin1Char('a'));
+    const struct Case {
+        bool payments;
+        const char* heading;
+        const char* column;
+        QString typed;
+    } cases[] = {
+        {true, "Makbuz No", "MAKBUZNO", QStringLiteral("5500123456")},    // stored as 1205156160 before
+        {true, "Makbuz No", "MAKBUZNO", QStringLiteral("-2147483649")},
+        {true, "Açıklama", "ACIKLAMA", longText},                           // VARCHAR(100)
+        {true, "Oran", "ORAN", QStringLiteral("123456789012345")},          // NUMERIC(18,4): 14 digits before the point
+        {false, "Açıklama", "ACIKLAMA", longText},
+        {false, "Oran", "ORAN", QStringLiteral("123456789012345")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.payments ? "ODEME " : "BORC ") + c.heading);
+        std::unique_ptr<accounts::LedgerScreen> screen;
+        if (c.payments) screen = std::make_unique<Tfrmodeme>();
+        else screen = std::make_unique<Tfrmborcislemi>();
+        const char* table = c.payments ? "ODEME" : "BORC";
+        const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE SIRA = ?").arg(QString::fromLatin1(c.column), QString::fromLatin1(table));
+        const QVariant before = dm->scalar(select, {screen->currentSira()});
+        const qint64 nextReceipt = dm->peekRowNumber("ODEME", "MAKBUZNO");
+        messages().clear();
+        EXPECT_FALSE(type(*screen, 0, c.heading, c.typed));
+        EXPECT_TRUE(messages().contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.heading)))) << messages().texts.join(" | ").toStdString();
+        EXPECT_EQ(dm->scalar(select, {screen->currentSira()}), before);
+        EXPECT_EQ(dm->peekRowNumber("ODEME", "MAKBUZNO"), nextReceipt);
+    }
+    // The button still hands out the first receipt number.
+    Tfrmodeme screen;
+    screen.receiptNumberCommand();
+    EXPECT_EQ(shown(screen, 0, "Makbuz No"), "1");
+}
+
+TEST_F(TfrmodemeTest, TheTextCellsTakeTheirColumnsLengthAsTheyAreTyped)
+{
+    Tfrmodeme screen;
+    const QModelIndex note = screen.model()->index(0, col(screen, "Açıklama"));
+    QAbstractItemDelegate* delegate = screen.grid()->itemDelegateForIndex(note);
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> editor(delegate->createEditor(screen.grid()->viewport(), option, note));
+    auto* edit = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QString(150, QLatin1Char('b')));
+    delegate->setModelData(edit, screen.model(), note);
+    EXPECT_EQ(dm->scalar("SELECT ACIKLAMA FROM ODEME WHERE SIRA = ?", {screen.currentSira()}).toString(), QString(100, QLatin1Char('b')));
+    EXPECT_FALSE(messages().contains("arithmetic exception"));
+    // The largest receipt number the column holds is taken; the button's next one would not fit.
+    ASSERT_TRUE(type(screen, 0, "Makbuz No", "2147483647"));
+    EXPECT_EQ(shown(screen, 0, "Makbuz No"), "2147483647");
+    messages().clear();
+    screen.receiptNumberCommand();
+    EXPECT_TRUE(messages().contains("\"Makbuz No\"")) << messages().texts.join(" | ").toStdString();
+    EXPECT_EQ(dm->scalar("SELECT MAKBUZNO FROM ODEME WHERE SIRA = ?", {screen.currentSira()}).toLongLong(), 2147483647);
 }
