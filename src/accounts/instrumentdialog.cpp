@@ -2,6 +2,7 @@
 
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -53,6 +54,7 @@ void InstrumentDialog::addAmount(const QString& column)
     amount_ = new QLineEdit(this);
     amount_->setObjectName(column);
     amount_->setAlignment(Qt::AlignRight);
+    columnlimits::bindEditor(amount_, table_, column);
     form_->addRow(QStringLiteral("Tutar"), amount_);
 }
 

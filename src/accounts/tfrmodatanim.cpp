@@ -24,9 +24,7 @@ Tfrmodatanim::Tfrmodatanim(QWidget* parent) : ListScreen(parent)
     auto* form = new QFormLayout;
     number_ = definitioneditor::numberField(this, 90);
     name_ = definitioneditor::nameField(this);
-    name_->setMaxLength(80);
     auto* note = new QLineEdit(this);
-    note->setMaxLength(80);
     form->addRow(QStringLiteral("Sıra"), number_);
     form->addRow(QStringLiteral("Kat Sınıf"), name_);
     form->addRow(QStringLiteral("Açıklama"), note);

@@ -3,6 +3,7 @@
 #include "data/tdm.h"
 #include "forms/recordkit.h"
 #include "reports/tfrpreviewform.h"
+#include "forms/columnlimits.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -58,6 +59,7 @@ QComboBox* valuesBox(QWidget* parent, const QString& name, const QString& sql)
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(true);
+    columnlimits::markUnbound(c);   // what the receipts are chosen by
     c->addItem(QString());
     runCommand(parent, [&] {
         for (const QSqlRecord& r : recordkit::fetchAll(sql)) c->addItem(r.value(0).toString());

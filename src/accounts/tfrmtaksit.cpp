@@ -4,6 +4,7 @@
 #include "data/money.h"
 #include "data/tdm.h"
 #include "forms/columnbox.h"
+#include "forms/columnlimits.h"
 #include "forms/recordkit.h"
 
 #include <QComboBox>
@@ -69,8 +70,15 @@ Tfrmtaksit::Tfrmtaksit(QWidget* parent) : QDialog(parent)
     // A type chosen from its list moves on to the bank.
     connect(type_, &QComboBox::activated, bank_, qOverload<>(&QWidget::setFocus));
     description_ = new QLineEdit(this);
-    description_->setMaxLength(100);
     form->addRow(QStringLiteral("Açıklama"), description_);
+    // The instalments are payment or debt rows, whose columns are as wide as each other.
+    const columnlimits::TableLimits rows(QStringLiteral("ODEME"));
+    rows.bind(amount_, QStringLiteral("FIYATI"));
+    rows.bind(description_, QStringLiteral("ACIKLAMA"));
+    rows.bind(type_, QStringLiteral("ODEMETURU"));
+    rows.bind(bank_, QStringLiteral("BANKNO"));
+    // How many instalments and how far apart: the plan, stored in no column as typed.
+    for (QSpinBox* s : {count_, monthStep_, dayStep_}) columnlimits::markUnbound(s);
     kind_ = new QComboBox(this);
     kind_->addItems({QStringLiteral("Nakit"), QStringLiteral("Çek"), QStringLiteral("Senet"), QStringLiteral("Banka"),
                      QStringLiteral("Teminat"), QStringLiteral("Kredi Kartı"), QString()});

@@ -24,9 +24,7 @@ Tfrmturtanim::Tfrmturtanim(QWidget* parent) : ListScreen(parent)
     auto* form = new QFormLayout;
     number_ = definitioneditor::numberField(this, 90);
     auto* code = new QLineEdit(this);
-    code->setMaxLength(80);
     name_ = definitioneditor::nameField(this);
-    name_->setMaxLength(90);
     auto* kind = new QComboBox(this);
     kind->addItems({QStringLiteral("Gelir"), QStringLiteral("Gider"), QStringLiteral("Sayaç"), QString()});
     account_ = new QComboBox(this);

@@ -24,7 +24,6 @@ Tfrmyatak::Tfrmyatak(QWidget* parent) : ListScreen(parent)
     room_ = new QComboBox(this);
     room_->setEditable(true);
     name_ = definitioneditor::nameField(this);
-    name_->setMaxLength(40);
     auto money = [this](const char* column) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(column));

@@ -3,6 +3,7 @@
 #include "data/captions.h"
 #include "data/tdm.h"
 #include "data/textutil.h"
+#include "forms/columnlimits.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +34,7 @@ Tfrmcihazarama::Tfrmcihazarama(qint64 cardSira, QWidget* parent) : QDialog(paren
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(new QLabel(QStringLiteral("  Cihaz Seç"), this));
     search_ = new QLineEdit(this);
+    columnlimits::markUnbound(search_);
     searchRow->addWidget(search_, 1);
     auto* all = new QPushButton(QStringLiteral("Tüm Cihazları Seç"), this);
     auto* none = new QPushButton(QStringLiteral("Hiç Birini Seçme"), this);

@@ -41,9 +41,7 @@ QLineEdit* numberField(QWidget* parent, int width)
 
 QLineEdit* nameField(QWidget* parent)
 {
-    auto* e = new QLineEdit(parent);
-    e->setMaxLength(100);
-    return e;
+    return new QLineEdit(parent);   // its binding gives it the column's length
 }
 
 QTableView* listView(QAbstractItemModel* model, QWidget* parent, QAbstractItemView::SelectionMode mode)

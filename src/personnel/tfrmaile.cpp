@@ -55,11 +55,8 @@ Tfrmaile::Tfrmaile(QWidget* parent) : QDialog(parent), member_(dm->MemberCardId)
     bar->addWidget(reports);
     definitioneditor::addCommands(bar, this, {{QStringLiteral("Çıkış"), [this] { reject(); }}});
 
-    auto edit = [this](int max) {
-        auto* e = new QLineEdit(this);
-        e->setMaxLength(max);
-        return e;
-    };
+    // The binding gives each edit its column's length.
+    auto edit = [this] { return new QLineEdit(this); };
     auto* sira = new QLineEdit(this);
     auto* ortakNo = new QLineEdit(this);
     auto* kinship = new QComboBox(this);
@@ -75,18 +72,18 @@ Tfrmaile::Tfrmaile(QWidget* parent) : QDialog(parent), member_(dm->MemberCardId)
         QWidget* control;
     } fields[] = {{"SIRA", "Sıra", sira},
                   {"ORTAKNO", "Öğrenci No", ortakNo},
-                  {"ADI", "Adı", edit(50)},
-                  {"SOYADI", "Soyadı", edit(40)},
-                  {"TCKIMLIK", "TC Kimlik No", edit(30)},
+                  {"ADI", "Adı", edit()},
+                  {"SOYADI", "Soyadı", edit()},
+                  {"TCKIMLIK", "TC Kimlik No", edit()},
                   {"AILEDURUM", "Yakınlık", kinship},
                   {"MEDHAL", "Medeni Hali", marital},
-                  {"PLAKA", "Araç Plakası", edit(30)},
-                  {"DOGYER", "Doğum Yeri", edit(50)},
+                  {"PLAKA", "Araç Plakası", edit()},
+                  {"DOGYER", "Doğum Yeri", edit()},
                   {"DOGTAR", "Doğum Tarihi", born},
-                  {"CEPTEL", "Cep Telefon", edit(40)},
-                  {"ISTEL", "İş Telefon", edit(40)},
-                  {"EMAIL", "E-Mail", edit(40)},
-                  {"ACIKLAMA", "Açıklama", edit(140)}};
+                  {"CEPTEL", "Cep Telefon", edit()},
+                  {"ISTEL", "İş Telefon", edit()},
+                  {"EMAIL", "E-Mail", edit()},
+                  {"ACIKLAMA", "Açıklama", edit()}};
     auto* form = new QFormLayout;
     recordkit::FieldBinder& f = records_->fields();
     f.setTable(QStringLiteral("AILE"));

@@ -8,6 +8,7 @@
 #include "forms/screenopeners.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -409,4 +410,37 @@ TEST_F(TfrmodemeTest, TheTextCellsTakeTheirColumnsLengthAsTheyAreTyped)
     screen.receiptNumberCommand();
     EXPECT_TRUE(messages().contains("\"Makbuz No\"")) << messages().texts.join(" | ").toStdString();
     EXPECT_EQ(dm->scalar("SELECT MAKBUZNO FROM ODEME WHERE SIRA = ?", {screen.currentSira()}).toLongLong(), 2147483647);
+}
+
+// The distribution dialog's bank, payment type and note take their columns' lengths as they are
+// typed: typed longer, the instalments used to end in the database's English error after their
+// row numbers were taken.
+TEST_F(TfrmodemeTest, TheDistributionsTypedCodesStopAtTheirColumnsLengths)
+{
+    for (const bool payments : {true, false}) {
+        SCOPED_TRACE(payments ? "ODEME" : "BORC");
+        messages().clear();
+        std::unique_ptr<accounts::LedgerScreen> screen;
+        if (payments) screen = std::make_unique<Tfrmodeme>();
+        else screen = std::make_unique<Tfrmborcislemi>();
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<Tfrmtaksit*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                dialog->firstDate()->setValue(QDate(2025, 1, 31));
+                dialog->count()->setValue(2);
+                QTest::keyClicks(dialog->bank()->lineEdit(), QString(15, QLatin1Char('7')));
+                QTest::keyClicks(dialog->type()->lineEdit(), QString(90, QLatin1Char('T')));
+                QTest::keyClicks(dialog->description(), QString(120, QLatin1Char('n')));
+                dialog->distributeCommand();
+            }
+        });
+        screen->distribute();
+        // Debts keep no bank.
+        const QString sql = payments ? QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE CHAR_LENGTH(BANKNO) = 10 AND CHAR_LENGTH(ODEMETURU) = 80"
+                                                      " AND CHAR_LENGTH(ACIKLAMA) = 100")
+                                     : QStringLiteral("SELECT COUNT(*) FROM BORC WHERE CHAR_LENGTH(ODEMETURU) = 80 AND CHAR_LENGTH(ACIKLAMA) = 100");
+        EXPECT_EQ(dm->scalar(sql).toInt(), 2)
+            << messages().texts.join(" | ").toStdString();
+    }
 }

@@ -1,10 +1,19 @@
-// Every screen the program registers to be opened by name, opened as the program opens it: each
+// Every screen the program registers to be opened by name, opened as the program opens it, and
+// the dialogs those screens open themselves: each
 // editor a person types into says which column it writes (or that it writes none), and takes
 // that column's limit from the schema: a text editor holds no more characters than its column,
 // a whole-number editor refuses a number beyond its column's range by name. Every editable grid
 // column likewise: its cell editor takes the column's length, and the grid refuses a text or a
 // number its column cannot hold, naming the heading, and keeps the cell's value.
 #include "accounts/accountscreens.h"
+#include "accounts/tfrmbankaislemi.h"
+#include "accounts/tfrmcekislemi.h"
+#include "accounts/tfrmrapormakbuz.h"
+#include "accounts/tfrmsenetislemi.h"
+#include "accounts/tfrmtahakkukmakbuzu.h"
+#include "accounts/tfrmtaksit.h"
+#include "devices/tfrmcihazarama.h"
+#include "personnel/tfrmdurum.h"
 #include "data/config.h"
 #include "data/programend.h"
 #include "forms/columnlimits.h"
@@ -32,7 +41,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -252,6 +263,23 @@ protected:
             screens::open(name, nullptr);
             guard.stop();
             EXPECT_TRUE(seen) << name.toStdString() << " did not open: " << messages().texts.join(QStringLiteral(" | ")).toStdString();
+        }
+        // The dialogs the screens open themselves, not by name.
+        const std::pair<const char*, std::function<QDialog*()>> dialogs[] = {
+            {"Tfrmtaksit", [] { return new Tfrmtaksit; }},
+            {"Tfrmbankaislemi", [] { return new Tfrmbankaislemi; }},
+            {"Tfrmcekislemi", [] { return new Tfrmcekislemi; }},
+            {"Tfrmsenetislemi", [] { return new Tfrmsenetislemi; }},
+            {"Tfrmrapormakbuz", [] { return new Tfrmrapormakbuz; }},
+            {"Tfrmtahakkukmakbuzu", [] { return new Tfrmtahakkukmakbuzu; }},
+            {"Tfrmcihazarama", [] { return new Tfrmcihazarama(1); }},
+            {"Tfrmdurum", [] { return new Tfrmdurum; }},
+        };
+        for (const auto& [name, make] : dialogs) {
+            messages().clear();
+            messages().answer = false;
+            std::unique_ptr<QDialog> d(make());
+            look(QString::fromLatin1(name), d.get());
         }
     }
 };

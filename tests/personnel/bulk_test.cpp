@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QTest>
 
 namespace {
 
@@ -209,6 +210,64 @@ TEST_F(BulkTest, BadValuesAndAnEmptySelectionAreRefusedBeforeAnythingIsWritten)
     EXPECT_DOUBLE_EQ(dm->scalar("SELECT TUTAR FROM PRIM").toDouble(), 12.5);
     EXPECT_EQ(dm->scalar("SELECT BORDROALANI FROM PRIM").toString(), "PIRIM");
     EXPECT_TRUE(testing_support::messages().contains("Toplu Personel Prim ve Ek Kazanç İşlemi Gerçekleşti"));
+}
+
+// Text typed into a bulk screen's fields is taken up to its column's length (typed beyond it,
+// the run used to fail with the database's English "string right truncation" and write nothing).
+TEST_F(BulkTest, TypedTextStopsAtItsColumnsLengthAndTheRunWritesEveryRow)
+{
+    addCard(1, "K");
+    addCard(2, "K");
+    dm->commit();
+    const struct Case {
+        const char* name;
+        std::function<BulkScreen*()> make;
+        const char* table;
+        int noteLength;    // ACIKLAMA
+        int typeLength;    // IZIN (leave type), 0: none
+    } cases[] = {
+        {"leave", [] { return new Tfrmtopluizin; }, "IZIN", 400, 100},
+        {"advance", [] { return new Tfrmtopluavans; }, "KESINTI", 200, 0},
+        {"bonus", [] { return new Tfrmtoplupirim; }, "PRIM", 200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::messages().clear();
+        std::unique_ptr<BulkScreen> screen(c.make());
+        if (screen->endDateField()) {
+            screen->dateField()->setValue(QDate(2024, 7, 1));
+            screen->endDateField()->setValue(QDate(2024, 7, 2));
+        }
+        if (screen->amountEdit()) screen->amountEdit()->setText("100");
+        QTest::keyClicks(screen->noteEdit(), QString(c.noteLength + 50, QLatin1Char('n')));
+        if (c.typeLength) QTest::keyClicks(screen->typeBox()->lineEdit(), QString(c.typeLength + 50, QLatin1Char('t')));
+        screen->start();
+        EXPECT_EQ(screen->result(), QDialog::Accepted) << testing_support::messages().texts.join(" | ").toStdString();
+        const QString table = QString::fromLatin1(c.table);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CHAR_LENGTH(ACIKLAMA) = ?").arg(table), {c.noteLength}), 2);
+        if (c.typeLength) EXPECT_EQ(count("SELECT COUNT(*) FROM IZIN WHERE CHAR_LENGTH(IZIN) = ?", {c.typeLength}), 2);
+        EXPECT_FALSE(testing_support::messages().contains("truncation"));
+    }
+}
+
+// An amount beyond what its NUMERIC(18,4) column holds is refused by name before any row number
+// is taken.
+TEST_F(BulkTest, AnAmountBeyondItsColumnIsRefusedByNameAndTakesNoRowNumber)
+{
+    addCard(1, "K");
+    dm->commit();
+    for (auto make : std::vector<std::function<BulkScreen*()>>{[] { return new Tfrmtopluavans; }, [] { return new Tfrmtoplupirim; }}) {
+        testing_support::messages().clear();
+        std::unique_ptr<BulkScreen> screen(make());
+        const QString table = qobject_cast<Tfrmtopluavans*>(screen.get()) ? QStringLiteral("KESINTI") : QStringLiteral("PRIM");
+        const qint64 next = dm->peekRowNumber(table, QStringLiteral("SIRA"));
+        screen->amountEdit()->setText("99999999999999999");
+        screen->start();
+        EXPECT_TRUE(testing_support::messages().contains("\"Tutar\"")) << testing_support::messages().texts.join(" | ").toStdString();
+        EXPECT_NE(screen->result(), QDialog::Accepted);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0);
+        EXPECT_EQ(dm->peekRowNumber(table, QStringLiteral("SIRA")), next);
+    }
 }
 
 } // namespace
