@@ -171,10 +171,11 @@ bool LedgerModel::setData(const QModelIndex& index, const QVariant& value, int r
     QVariant v = value;
     const QString typed = value.toString().trimmed();
     // What the column cannot hold is refused by name before anything is written (a receipt
-    // number beyond INTEGER would be stored wrapped, and move the receipt counter past it).
+    // number beyond INTEGER would be stored wrapped, and move the receipt counter past it); an
+    // amount is read by the amount rule below.
     const columnlimits::Limit limit = limits_.value(c.column);
     if (const QString refusal = columnlimits::refusal(limit, c.heading, limit.kind == columnlimits::Limit::Text ? value.toString() : typed);
-        c.kind != LedgerColumn::Date && !refusal.isEmpty()) {
+        c.kind != LedgerColumn::Date && c.kind != LedgerColumn::Amount && !refusal.isEmpty()) {
         msg::error(nullptr, refusal);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "forms/columnlimits.h"
 
 #include "data/messages.h"
+#include "data/money.h"
 #include "data/tdm.h"
 
 #include <QCheckBox>
@@ -267,6 +268,11 @@ QString numberRefusal(const Limit& limit, const QString& field, const QString& t
         if (ok && n >= limit.minimum && n <= limit.maximum) return {};
         return QStringLiteral("%1 alanına %2 ile %3 arasında bir tam sayı girilebilir; \"%4\" girildi")
             .arg(quoted(field), turkishNumber(limit.minimum), turkishNumber(limit.maximum), text.trimmed());
+    }
+    if (limit.kind == Limit::Exact && limit.scale == 4) {
+        // A money column (NUMERIC(18,4)) takes what the amount rule takes.
+        if (Money::read(text).reading != AmountReading::TooLarge) return {};
+        return QStringLiteral("%1 en çok %2 olabilir; \"%3\" girildi").arg(quoted(field), Money::largest().text(0), text.trimmed());
     }
     if (limit.kind == Limit::Exact) {
         // The whole part may have as many digits as the column keeps before its point.

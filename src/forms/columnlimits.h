@@ -52,9 +52,10 @@ private:
 // The person's message for a value its column cannot hold, naming the field; empty when it
 // fits. text is the value as typed; an empty text always fits (it is stored as NULL).
 QString textRefusal(const Limit& limit, const QString& field, const QString& text);
-// A whole number typed as text ("5500123456") beyond the range of a whole-number column, or an
-// exact number whose whole part has more digits than its column holds. Text that is no number
-// at all is not refused here (the field's own reading says so).
+// A whole number typed as text ("5500123456") beyond the range of a whole-number column; for a
+// money column (NUMERIC(18,4)) an amount beyond what the amount rule (Money::read) takes, for
+// another exact column a number whose whole part has more digits than the column holds. Text
+// that is no number at all is not refused here (the field's own reading says so).
 QString numberRefusal(const Limit& limit, const QString& field, const QString& text);
 // Either of the two, as the limit's kind says.
 QString refusal(const Limit& limit, const QString& field, const QString& text);

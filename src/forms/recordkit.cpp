@@ -926,9 +926,11 @@ GridTable::GridTable(QString table, QString keyColumn, std::vector<Column> colum
             loading_ = false;
         };
         QVariant v = item->data(Qt::EditRole);
-        if (!col.isDate) {
+        // A text or a whole number its column cannot hold is refused here; dates and amounts are
+        // read by their own rules below.
+        const columnlimits::Limit limit = limits_.value(col.column.toUpper());
+        if (!col.isDate && (limit.kind == columnlimits::Limit::Text || limit.kind == columnlimits::Limit::Whole)) {
             const QString typed = v.toString();
-            const columnlimits::Limit limit = limits_.value(col.column.toUpper());
             const QString refusal =
                 columnlimits::refusal(limit, col.heading.trimmed(), limit.kind == columnlimits::Limit::Text ? typed : typed.trimmed());
             if (!refusal.isEmpty()) {

@@ -27,7 +27,7 @@ protected:
     {
         TempDatabase::SetUp();
         dm->exec("CREATE TABLE LIMITLER (K INTEGER NOT NULL, S SMALLINT, I INTEGER, B BIGINT, V VARCHAR(5), C CHAR(3),"
-                 " N NUMERIC(18,4), D DOUBLE PRECISION, T DATE)");
+                 " N NUMERIC(18,4), E NUMERIC(9,2), D DOUBLE PRECISION, T DATE)");
         dm->commit();
         dm->exec("INSERT INTO LIMITLER (K, I, V) VALUES (1, 7, 'abc')");
         dm->commit();
@@ -52,6 +52,7 @@ TEST_F(ColumnLimitsTest, EachColumnsLimitComesFromTheSchema)
         {"V", Limit::Text, 5, 0, 0, 0, 0},
         {"C", Limit::Text, 3, 0, 0, 0, 0},
         {"N", Limit::Exact, 0, 0, 0, 18, 4},
+        {"E", Limit::Exact, 0, 0, 0, 9, 2},
         {"D", Limit::Real, 0, 0, 0, 0, 0},
         {"T", Limit::Moment, 0, 0, 0, 0, 0},
     };
@@ -88,9 +89,12 @@ TEST_F(ColumnLimitsTest, AValueBeyondItsColumnIsRefusedNamingTheFieldAndOneThatF
         {"B", "123456789012345678901234567890", true},
         {"V", "12345", false},                {"V", "123456", true},
         {"V", "çğıİşü", true},                {"C", "abc", false},
-        {"N", "99999999999999,9999", false},  {"N", "100000000000000", true},
-        {"N", "1.234.567,89", false},         {"N", "-999.999.999.999.999", true},
-        {"N", "0,00001", false},              {"D", "1e300", false},
+        // A money column takes what the amount rule takes; another exact column its digits.
+        {"N", "99.999.999.999", false},       {"N", "100000000000", true},
+        {"N", "1.234.567,89", false},         {"N", "-100.000.000.000", true},
+        {"N", "0,00001", false},              {"E", "1234567,89", false},
+        {"E", "12345678", true},              {"E", "-1.234.567", false},
+        {"D", "1e300", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " " + c.typed.toStdString());

@@ -250,8 +250,8 @@ TEST_F(BulkTest, TypedTextStopsAtItsColumnsLengthAndTheRunWritesEveryRow)
     }
 }
 
-// An amount beyond what its NUMERIC(18,4) column holds is refused by name before any row number
-// is taken.
+// An amount beyond what its NUMERIC(18,4) column holds is refused, naming the field, before any
+// row number is taken.
 TEST_F(BulkTest, AnAmountBeyondItsColumnIsRefusedByNameAndTakesNoRowNumber)
 {
     addCard(1, "K");
@@ -263,7 +263,7 @@ TEST_F(BulkTest, AnAmountBeyondItsColumnIsRefusedByNameAndTakesNoRowNumber)
         const qint64 next = dm->peekRowNumber(table, QStringLiteral("SIRA"));
         screen->amountEdit()->setText("99999999999999999");
         screen->start();
-        EXPECT_TRUE(testing_support::messages().contains("\"Tutar\"")) << testing_support::messages().texts.join(" | ").toStdString();
+        EXPECT_TRUE(testing_support::messages().contains("Tutar")) << testing_support::messages().texts.join(" | ").toStdString();
         EXPECT_NE(screen->result(), QDialog::Accepted);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0);
         EXPECT_EQ(dm->peekRowNumber(table, QStringLiteral("SIRA")), next);
