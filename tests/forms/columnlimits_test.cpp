@@ -185,7 +185,7 @@ TEST_F(ColumnLimitsTest, AGridRefusesATextOrANumberItsColumnCannotHoldAndKeepsTh
         int column;
         QString typed;
         const char* heading;
-    } cases[] = {{0, "2147483648", "\"Sayı\""}, {1, "abcdef", "\"Metin\""}};
+    } cases[] = {{0, "2147483648", "\"Sayı\""}, {0, "abc", "'abc' geçerli bir tamsayı değil"}, {1, "abcdef", "\"Metin\""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heading);
         messages().clear();

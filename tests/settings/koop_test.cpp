@@ -190,6 +190,25 @@ TEST_F(KoopTest, SaveStoresTheMailPasswordEncryptedAndConfirms)
     EXPECT_TRUE(testing_support::messages().contains(QStringLiteral("geçerli bir sayı değil")));
 }
 
+// The mail password is stored encrypted: a password whose encrypted text the column cannot hold
+// is refused by name (Turkish letters take two bytes each before encryption), one that fits is
+// stored whole.
+TEST_F(KoopTest, AMailPasswordTooLongForItsColumnOnceEncryptedIsRefusedByName)
+{
+    addCompany(QStringLiteral("Bir"));
+    Tfrmkoop f;
+    edit(f, "PAROLA")->setText(QString(100, QChar(0x015F)));   // "ş"
+    testing_support::messages().clear();
+    EXPECT_FALSE(f.kaydet());
+    EXPECT_TRUE(testing_support::messages().contains(QStringLiteral("\"Parola\""))) << said();
+    EXPECT_FALSE(testing_support::messages().contains(QStringLiteral("truncation"))) << said();
+    EXPECT_TRUE(dm->scalar(QStringLiteral("SELECT PAROLA FROM KOOPERATIF")).isNull());
+    const QString fits(100, QLatin1Char('p'));
+    edit(f, "PAROLA")->setText(fits);
+    ASSERT_TRUE(f.kaydet()) << said();
+    EXPECT_EQ(Config::instance().decryptSecret(dm->scalar(QStringLiteral("SELECT PAROLA FROM KOOPERATIF")).toString()), fits);
+}
+
 TEST_F(KoopTest, DeletingTheSettingsRowOrTheLastCompanyAsksOnceMore)
 {
     const struct {
