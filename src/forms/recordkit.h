@@ -190,7 +190,8 @@ public:
     void clear();
     // The values of the controls, converted for their columns (empty -> NULL). Throws
     // ConversionError for a number, date or time that does not read (a date typed as
-    // "31.02.2024" included) and for a text longer than its column.
+    // "31.02.2024" included), for a text longer than its column and for a number beyond its
+    // column's range (columnlimits), naming the field.
     QVariantMap values() const;
     QVariant value(const QString& column) const;   // one converted value
     QString text(const QString& column) const;     // the control's text as typed
