@@ -42,6 +42,8 @@ Tfrmodatanim::Tfrmodatanim(QWidget* parent) : ListScreen(parent)
     definitioneditor::addEditCommands(bar, this,
                                       {QStringLiteral("Yeni Kayıt"), QStringLiteral("Kaydet"), QStringLiteral("Sil"), QStringLiteral("Çıkış")},
                                       [this] { yeni(); }, [this] { kaydet(); }, [this] { sil(); });
+    // The screen is never narrower than its bar: no command goes into the overflow.
+    bar->setMinimumWidth(bar->sizeHint().width());
     definitioneditor::locateOnClick(this, listView_, listModel_, records_);
     definitioneditor::openRecords(this, records_, {}, [this] {
         refreshList();

@@ -9,6 +9,7 @@
 #include "data/paths.h"
 #include "data/programend.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "mainwindow/tfrmmain.h"
 #include "messaging/dailymail.h"
@@ -29,6 +30,7 @@ void setUpApplication()
     msg::installQtTurkish();
     // Numbers too: "15,50" is fifteen and a half in every spin box, whatever LANG says.
     useTurkishLocale();
+    useProgramStyle();
 }
 
 int runProgram(int argc, char** argv)

@@ -1,4 +1,5 @@
 #include "mainwindow/tfrmmain.h"
+#include "forms/recordkit.h"
 #include "data/failures.h"
 
 #include "data/programend.h"
@@ -236,6 +237,8 @@ void Tfrmmain::buildLayout()
         movementView_->setColumnWidth(c, w);
     }
     movementView_->horizontalHeader()->setStretchLastSection(true);
+    // A value or heading wider than its typical one ("GÜNDÜZ VARDİYASI") widens its column.
+    recordkit::fitColumns(movementView_);
     connect(movementView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QMenu menu(this);
         QAction* del = menu.addAction(QStringLiteral("Satır Sil"));

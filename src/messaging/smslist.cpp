@@ -1,6 +1,7 @@
 #include "smslist.h"
 
 #include "data/tdm.h"
+#include "forms/recordkit.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -94,6 +95,8 @@ SmsListGrid::SmsListGrid(std::vector<Column> columns, QWidget* parent) : QWidget
     table_->setColumnWidth(0, 28);
     for (size_t i = 0; i < columns_.size(); ++i) table_->setColumnWidth(int(i) + 1, columns_[i].width);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // Headings and values wider than their column's width widen it.
+    recordkit::fitColumns(table_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     box->addWidget(table_);

@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -703,11 +704,28 @@ void Tfrmkart::showEvent(QShowEvent* e)
     // Showing sets the plan period to the current month again.
     const QDate today = QDate::currentDate();
     setPlanPeriod(QDate(today.year(), today.month(), 1), QDate(today.year(), today.month(), today.daysInMonth()));
-    // The window opens in the bottom-right corner of the screen.
+    // The window opens in the bottom-right corner of the screen, wide enough for every page's tab.
     if (QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
+        fitPageTabs(area.width() - (frameGeometry().width() - width()));
         move(area.right() - frameGeometry().width() + 1, area.bottom() - frameGeometry().height() + 1);
     }
+}
+
+void Tfrmkart::fitPageTabs(int room)
+{
+    // The pages' tabs in one row need more than the window's first width: the window takes what
+    // they need as far as the display allows, and on a narrower display their captions are set a
+    // little smaller (to 7 points at least), so that every tab shows its caption whole.
+    QTabBar* tabs = pages_->tabBar();
+    const int around = width() - tabs->width();
+    const auto need = [&] { return tabs->sizeHint().width() + around; };
+    QFont font = tabs->font();
+    while (need() > room && font.pointSizeF() > 7.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        tabs->setFont(font);
+    }
+    if (need() > width()) resize(std::max(width(), std::min(need(), room)), height());
 }
 
 void Tfrmkart::closeEvent(QCloseEvent* e)

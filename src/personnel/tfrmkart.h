@@ -102,6 +102,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Widens the window (to room pixels at most) or sets the pages' tabs smaller until every tab fits.
+    void fitPageTabs(int room);
     void buildLayout();
     QWidget* buildPersonPage();
     QWidget* buildOtherPage();

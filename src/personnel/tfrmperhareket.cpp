@@ -3,6 +3,7 @@
 #include "data/captions.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "forms/recordkit.h"
 #include "devices/passrules.h"
 #include "forms/definitioneditor.h"
 #include "personnel/movementpages.h"
@@ -174,6 +175,8 @@ Tfrmperhareket::Tfrmperhareket(QWidget* parent) : QDialog(parent)
     view_->verticalHeader()->setDefaultSectionSize(20);
     view_->verticalHeader()->hide();
     view_->horizontalHeader()->setStretchLastSection(true);
+    // Names, departments and shifts longer than a column's first width widen it.
+    recordkit::fitColumns(view_);
     connect(view_, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (i.row() != currentRow()) moveToRow(i.row());
     });

@@ -37,6 +37,8 @@ Tfrmtatiltanim::Tfrmtatiltanim(QWidget* parent) : QDialog(parent)
                                    {QStringLiteral("Kaydet"), [this] { saveRecord(); }},
                                    {QStringLiteral("Sil"), [this] { deleteRecord(); }},
                                    {QStringLiteral("Çikis"), [this] { reject(); }}});
+    // The screen is never narrower than its bar: no command goes into the overflow.
+    bar->setMinimumWidth(bar->sizeHint().width());
 
     name_ = new QLineEdit;
     kind_ = new QComboBox;

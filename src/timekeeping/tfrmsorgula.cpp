@@ -84,6 +84,8 @@ Tfrmsorgula::Tfrmsorgula(QWidget* parent) : QDialog(parent)
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->verticalHeader()->setDefaultSectionSize(20);
     view_->verticalHeader()->hide();
+    // Names, departments and shifts longer than a column's first width widen it.
+    recordkit::fitColumns(view_);
 
     auto* buttons = new QHBoxLayout;
     auto* filterButton = new QPushButton(QStringLiteral("Filtrele"));

@@ -24,6 +24,7 @@
 #include "settings/tfrmkoop.h"
 #include "settings/tfrmpersonel.h"
 #include "settings/tfrmsql.h"
+#include "screenlist.h"
 #include "testdatabase.h"
 #include "timekeeping/tfrmaylikyoklama.h"
 #include "timekeeping/tfrmbordrotanimlari.h"
@@ -57,17 +58,6 @@ namespace {
 
 using captions::Kind;
 using testing_support::messages;
-
-struct Screen {
-    const char* name;
-    std::function<std::unique_ptr<QWidget>()> make;
-};
-
-template <class T>
-Screen screen(const char* name)
-{
-    return {name, [] { return std::unique_ptr<QWidget>(new T(nullptr)); }};
-}
 
 // Every screen that switches its captions.
 const std::vector<Screen>& switchingScreens()

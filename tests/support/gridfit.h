@@ -30,7 +30,8 @@ inline QStringList cutHeadings(const QHeaderView* header)
     return cut;
 }
 
-inline QStringList cutCells(const QTableView* view)
+// skipColumn: a column not to check (the stretched last one, which takes the rest of the row).
+inline QStringList cutCells(const QTableView* view, int skipColumn = -1)
 {
     QStringList cut;
     const QFontMetrics fm(view->font());
@@ -38,7 +39,7 @@ inline QStringList cutCells(const QTableView* view)
     const int grid = view->showGrid() ? 1 : 0;
     const QAbstractItemModel* m = view->model();
     for (int c = 0; c < m->columnCount(); ++c) {
-        if (view->isColumnHidden(c)) continue;
+        if (view->isColumnHidden(c) || c == skipColumn) continue;
         for (int r = 0; r < m->rowCount(); ++r) {
             const QString text = m->index(r, c).data().toString();
             const int need = fm.horizontalAdvance(text) + 2 * margin + grid;

@@ -1,3 +1,4 @@
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("kiru"));
     // As the program does: numbers are Turkish whatever the machine's language.
     useTurkishLocale();
+    useProgramStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "data/config.h"
 #include "data/paths.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "personnel/idcards.h"
 #include "personnel/tfrmkart.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     const bool shots = args.isSet(QStringLiteral("shots"));
     const bool sample = shots || args.isSet(QStringLiteral("sample"));
     const QString shotDir = args.value(QStringLiteral("shots"));

@@ -22,6 +22,7 @@
 #include "data/paths.h"
 #include "data/tdm.h"
 #include "data/textutil.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "devices/simulatedterminals.h"
 #include "mainwindow/pollerlink.h"
@@ -250,6 +251,7 @@ int main(int argc, char** argv)
     args.parse(given);
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     endProgramOnTerminationSignals();
     const int quitAfter = args.number(QStringLiteral("quit-after"));
     const bool live = args.isSet(QStringLiteral("live"));

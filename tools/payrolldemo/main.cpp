@@ -11,6 +11,7 @@
 #include "data/messages.h"
 #include "data/tdm.h"
 #include "data/timeutil.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "forms/recordkit.h"
 #include "mainwindow/tfrmmain.h"
@@ -219,6 +220,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     const QString shots = args.value(QStringLiteral("shots"));
     if (!shots.isEmpty()) QDir().mkpath(shots);
 

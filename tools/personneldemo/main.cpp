@@ -8,6 +8,7 @@
 #include "data/config.h"
 #include "data/paths.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "personnel/bulkscreens.h"
 #include "personnel/cardstatusscreen.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     const std::map<QString, Maker> screens = {
         {"Tfrmperhareket", make<Tfrmperhareket>()}, {"Tfrmkesinti", make<Tfrmkesinti>()},
         {"Tfrmprim", make<Tfrmprim>()},             {"Tfrmperayril", make<Tfrmperayril>()},

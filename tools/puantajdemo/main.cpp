@@ -6,6 +6,7 @@
 #include "programargs.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "forms/recordkit.h"
 #include "timekeeping/tfrmbordrotanimlari.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     QTemporaryDir temp;
     shots = args.argumentAt(0, QStringLiteral("/tmp/puantajdemo"));
     bool personsOk = false;

@@ -15,6 +15,7 @@
 #include "accounts/vacancy.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "messaging/maillayouts.h"
 #include "personnel/familyforms.h"
@@ -299,6 +300,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     if (args.isSet(QStringLiteral("layouts"))) return writeLayouts(args.value(QStringLiteral("layouts")));
     if (args.isSet(QStringLiteral("show"))) {
         // The preview as a person sees it.

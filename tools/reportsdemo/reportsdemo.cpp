@@ -9,6 +9,7 @@
 #include "programargs.h"
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "forms/screenopeners.h"
 #include "mainwindow/tfrmmain.h"
@@ -201,6 +202,7 @@ int main(int argc, char** argv)
     if (folder.isEmpty()) args.fail(QStringLiteral("give the folder for the pictures"));
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     QDir().mkpath(folder);
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));

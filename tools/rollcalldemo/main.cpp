@@ -14,6 +14,7 @@
 #include "data/messages.h"
 #include "data/paths.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "devices/passjournal.h"
 #include "devices/passwriter.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     const QString shots = args.value(QStringLiteral("shots"));
     const QString ca = args.value(QStringLiteral("ca"));
     const int smtpPort = args.number(QStringLiteral("smtp-port"));

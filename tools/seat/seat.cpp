@@ -17,6 +17,7 @@
 #include "data/config.h"
 #include "data/programend.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "devices/downloadsteps.h"
 #include "devices/terminalpoller.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     app.setApplicationName(QStringLiteral("kiru"));
     // kill (SIGTERM) ends it as it ends the program: "Çıkış", committing first.
     endProgramOnTerminationSignals();

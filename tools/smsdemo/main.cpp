@@ -8,6 +8,7 @@
 #include "programargs.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "messaging/smsaccount.h"
 #include "messaging/tfrmgelsms.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     const QString shotDir = args.value(QStringLiteral("shots"));
 
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 //   smshesap [folder]   (a temporary folder when none is given)
 #include "data/config.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "messaging/tfrmsmshesaptanim.h"
 #include "programargs.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     QTemporaryDir temp;
     const QString root = args.argumentAt(0, temp.path());
     QDir().mkpath(root + "/config");

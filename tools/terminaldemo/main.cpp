@@ -8,6 +8,7 @@
 #include "programargs.h"
 #include "data/messages.h"
 #include "data/tdm.h"
+#include "data/programstyle.h"
 #include "data/turkishlocale.h"
 #include "devices/simulatedterminals.h"
 #include "devices/tfrmcihazarama.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     args.parse(argc, argv);
     QApplication app(argc, argv);
     useTurkishLocale();
+    useProgramStyle();
     const QString shotDir = args.value(QStringLiteral("shots"));
 
     QTemporaryDir dir;
