@@ -75,9 +75,9 @@ PostResult transferFailure(CURLcode code, const QString& technical, const QStrin
         return failed(PostFailure::NoConnection,
                       QStringLiteral("SMS sunucusu yanıt vermeden bağlantıyı kapattı (%1).").arg(serverOf(url)) + detail);
     case CURLE_OPERATION_TIMEDOUT:
-        return failed(PostFailure::TimedOut, QStringLiteral("SMS sunucusu %1 saniye içinde yanıt vermedi (%2).")
-                                                 .arg((options.totalTimeoutMs + 999) / 1000)
-                                                 .arg(serverOf(url)) + detail);
+        return failed(PostFailure::TimedOut, QStringLiteral("SMS sunucusu (%1) %2 saniye içinde yanıt vermedi.")
+                                                 .arg(serverOf(url))
+                                                 .arg((options.totalTimeoutMs + 999) / 1000) + detail);
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:

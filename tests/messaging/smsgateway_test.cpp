@@ -99,6 +99,8 @@ TEST(SmsGateway, FailuresAreReportedNotSwallowed)
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.httpStatus, 500);
         EXPECT_EQ(r.reply, "HATA 30");  // the gateway's error text is kept for the caller
+        EXPECT_EQ(r.failure, PostFailure::HttpStatus);
+        EXPECT_EQ(r.error, QStringLiteral("SMS sunucusu mesajı kabul etmedi (HTTP yanıt kodu 500)."));
     }
     {
         FakeGateway fake;
@@ -110,6 +112,9 @@ TEST(SmsGateway, FailuresAreReportedNotSwallowed)
         EXPECT_EQ(r.httpStatus, 0);
         EXPECT_LT(t.elapsed(), 3000);
         EXPECT_EQ(fake.requestCount(), 1u);
+        EXPECT_EQ(r.failure, PostFailure::TimedOut);
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("SMS sunucusu (127.0.0.1:%1) 1 saniye içinde yanıt vermedi. (").arg(fake.port())))
+            << r.error.toStdString();
     }
     {
         const PostResult r =
@@ -117,6 +122,7 @@ TEST(SmsGateway, FailuresAreReportedNotSwallowed)
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.httpStatus, 0);
         EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_EQ(r.failure, PostFailure::NoConnection);
     }
 }
 
