@@ -13,10 +13,10 @@ bool sendsMainbody(const QString& kind)
 }
 
 SmsBatchOutcome sendSmsBatch(SmsSender& sender, const std::vector<SmsMessage>& messages,
-                             const std::function<void(size_t, bool)>& after)
+                             const std::function<void(size_t, bool)>& after, SmsRequestChoice choice)
 {
     SmsBatchOutcome out;
-    const bool mainbody = sendsMainbody(sender.account().kind);
+    const bool mainbody = choice == SmsRequestChoice::ByAccountKind && sendsMainbody(sender.account().kind);
     QSet<QString> done;
     for (size_t i = 0; i < messages.size(); ++i) {
         const SmsMessage& m = messages[i];

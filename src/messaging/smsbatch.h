@@ -29,14 +29,20 @@ QString smsNumberKey(const QString& number);
 // sends the MainmsgBody request.
 bool sendsMainbody(const QString& kind);
 
-// Sends messages in order through sender: the mainbody request with the number as given
+// Which request a send builds: the one the account's kind asks for, or the MainmsgBody request
+// to the "Cmfcell" gateway whatever the kind (the absent-student texts always go that way).
+enum class SmsRequestChoice { ByAccountKind, MainmsgBody };
+
+// Sends messages in order through sender, with the request that choice names: the mainbody
+// request with the number as given
 // (it gets the country code there), the MainmsgBody request with the number trimmed; the text
 // trimmed. A message whose number is empty is never posted and counts as failed; a repeat of
 // a number and text already sent in this send is passed over. after(i, sent) runs after each
 // message i (also a passed-over one, with sent true), so that the caller unticks the row and
 // moves its progress bar.
 SmsBatchOutcome sendSmsBatch(SmsSender& sender, const std::vector<SmsMessage>& messages,
-                             const std::function<void(size_t index, bool sent)>& after = {});
+                             const std::function<void(size_t index, bool sent)>& after = {},
+                             SmsRequestChoice choice = SmsRequestChoice::ByAccountKind);
 
 inline const QString kSmsDone = QStringLiteral("Mesaj Atma İşlemi başarı ile tamamlandı.");
 

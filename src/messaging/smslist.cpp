@@ -140,7 +140,7 @@ void SmsListGrid::fill()
 }
 
 SmsBatchOutcome SmsListGrid::sendTicked(SmsSender& sender, const std::function<QString(const smslist::Row&)>& text,
-                                        QProgressBar* bar)
+                                        QProgressBar* bar, SmsRequestChoice choice)
 {
     std::vector<int> indexes;
     std::vector<SmsMessage> messages;
@@ -158,7 +158,7 @@ SmsBatchOutcome SmsListGrid::sendTicked(SmsSender& sender, const std::function<Q
         if (sent) setTicked(indexes[i], false);
         if (bar) bar->setValue(int(i) + 1);
         QCoreApplication::processEvents();
-    });
+    }, choice);
     dm->commit();
     return out;
 }

@@ -58,10 +58,11 @@ public:
     // Ticks or unticks the row at index (as the person would).
     void setTicked(int index, bool ticked);
     QTableWidget* table() const { return table_; }
-    // Sends each ticked row (text gives its message) through sender, one request after
-    // another, unticking a row as soon as it went and moving bar; the window keeps painting.
+    // Sends each ticked row (text gives its message) through sender with the request choice
+    // names, one request after another, unticking a row as soon as it went and moving bar; the
+    // window keeps painting.
     SmsBatchOutcome sendTicked(SmsSender& sender, const std::function<QString(const smslist::Row&)>& text,
-                               QProgressBar* bar);
+                               QProgressBar* bar, SmsRequestChoice choice = SmsRequestChoice::ByAccountKind);
 
 private:
     void fill();

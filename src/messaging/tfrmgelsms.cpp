@@ -203,8 +203,10 @@ void Tfrmgelsms::send()
             said = smsOutcomeText({0, ticked, {}}, kSwitchOff);
             return;
         }
+        // Any account row sends, whatever its kind: the parents' texts always go as the
+        // MainmsgBody request to the "Cmfcell" gateway, also under "Kaynak Sms".
         const auto account = firstSmsAccount();
-        if (!account || account->kind.isEmpty()) {
+        if (!account) {
             said = smsOutcomeText({0, ticked, {}}, kNoAccount);
             return;
         }
@@ -214,7 +216,8 @@ void Tfrmgelsms::send()
         }
         // Each student's parent gets that student's own text, brothers and sisters too.
         SmsSender sender(*account);
-        const SmsBatchOutcome out = grid_->sendTicked(sender, [](const smslist::Row& r) { return r.text; }, progress_);
+        const SmsBatchOutcome out = grid_->sendTicked(sender, [](const smslist::Row& r) { return r.text; }, progress_,
+                                                      SmsRequestChoice::MainmsgBody);
         said = smsOutcomeText(out);
         allWent = out.failed == 0 && out.sent > 0;
     });

@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 
 #include <functional>
+#include <optional>
 
 using testing_support::messages;
 using testing_support::TempDatabase;
@@ -314,6 +315,50 @@ TEST_F(AbsentSmsTest, SwitchOffOrNoAccountSendsNothingAndSaysWhy)
     screen.send();
     // Brothers and sisters each get their own text on the same number.
     EXPECT_EQ(fake.requestCount(), 2u);
+}
+
+TEST_F(AbsentSmsTest, EveryAccountKindSendsTheParentsTheMainmsgBodyRequestThroughTheFirstGateway)
+{
+    // Only the first gateway answers: a request to the second would fail.
+    Config::instance().set("sms/gateway2Url", QStringLiteral("http://127.0.0.1:%1").arg(FakeGateway::refusingPort()));
+    const QString text = QStringLiteral("Sayın ECE TAŞ in velisi HASAN TAŞ 05.03.2024 tarihi 14:20:00 saati itibariyle ile "
+                                        "öğrenciniz okula tam gün giriş yapmamıştır. Bilginize");
+    struct Case {
+        std::optional<QString> kind;   // no account row at all when empty
+        bool sends;
+    } const cases[] = {
+        {QString(), true},
+        {smskind::Cmfcell, true},
+        {smskind::MobilDev, true},
+        {smskind::KaynakSms, true},
+        {QStringLiteral("Başka Firma"), true},
+        {std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind ? "kind '" + c.kind->toStdString() + "'" : std::string("no account"));
+        dm->exec("DELETE FROM SMSCONNECT");
+        if (c.kind) addAccount(*c.kind);
+        const size_t before = fake.requestCount();
+        Tfrmgelsms screen;
+        screen.compute(QDate(2024, 3, 5), QTime(14, 20, 0));
+        screen.send();
+        if (!c.sends) {
+            EXPECT_EQ(fake.requestCount(), before);
+            EXPECT_TRUE(messages().texts.last().startsWith(QStringLiteral("Gönderilen SMS: 0, gönderilemeyen: 1\nSMS hesabı tanımlı değil")))
+                << messages().texts.last().toStdString();
+            continue;
+        }
+        EXPECT_EQ(fake.requestCount(), before + 1);
+        if (fake.requestCount() == before) continue;
+        const FakeGateway::Request r = fake.requests().back();
+        EXPECT_EQ(r.path, "/httppost/requestxml.aspx");
+        const QString body = QString::fromUtf8(r.body);
+        EXPECT_TRUE(body.startsWith(QStringLiteral("<MainmsgBody><UserName>demo-BAYI</UserName><PassWord>gizli</PassWord>"))) << body.toStdString();
+        // The text keeps its Turkish letters and the number gets no country code.
+        EXPECT_TRUE(body.contains(QStringLiteral("<Mesgbody>") + text + QStringLiteral("</Mesgbody><Number>5300000104</Number>")))
+            << body.toStdString();
+        EXPECT_EQ(messages().texts.last(), QStringLiteral("Mesaj Atma İşlemi başarı ile tamamlandı."));
+    }
 }
 
 TEST_F(AbsentSmsTest, ListButtonsOpenTheRollCallWithItsStatusFilter)
