@@ -3,6 +3,7 @@
 #include "data/captions.h"
 #include "data/config.h"
 #include "data/messages.h"
+#include "data/programend.h"
 #include "data/tdm.h"
 #include "terminalfactory.h"
 #include "terminalrules.h"
@@ -21,7 +22,6 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include <cstdlib>
 
 using namespace terminal;
 
@@ -71,16 +71,6 @@ QVariantList sameRowParams(const TerminalRow& r)
 
 Tfrmayar::Tfrmayar(QWidget* parent) : QDialog(parent)
 {
-    endProgram = [] {
-        // Ends at once; closing the connection commits what is pending.
-        if (dm) {
-            try {
-                dm->close();
-            } catch (...) {
-            }
-        }
-        std::exit(0);
-    };
     setWindowTitle(QStringLiteral("Cihaz Baglanti Ayarlari"));
     buildLayout();
     Tdm::enableEnterToNext(this);
@@ -572,7 +562,8 @@ void Tfrmayar::removeAdministrators()
             dm->commit();
         } catch (...) {
         }
-        if (endProgram) endProgram();
+        // Through the program's end, which stops the terminal threads before it closes.
+        EndProgram(0);
         return;
     }
     msg::congratulate(this, QStringLiteral("Cihazdan Yönetici Kaldırma İşleminiz Onaylandı.Tebrikler ..!"));

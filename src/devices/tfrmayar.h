@@ -27,9 +27,6 @@ public:
     // the screen is shown and the settings row's language (TEL3) is "İngilizce" or "Ingilizce".
     static std::function<void(QWidget* screen)>& translateToEnglish();
 
-    // Ends the program after a wrong operator access code (tests replace it).
-    std::function<void()> endProgram;
-
     // Edit fields.
     QLineEdit* edMakineNo = nullptr;     // "Cihaz No"
     QComboBox* cbMarka = nullptr;        // brand (PASSWORD)

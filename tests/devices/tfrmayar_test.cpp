@@ -1,13 +1,20 @@
 #include "data/config.h"
+#include "data/programend.h"
 #include "data/tdm.h"
 #include "devices/simulatedterminals.h"
 #include "devices/tfrmayar.h"
 #include "testdatabase.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+
+#include <optional>
 
 using testing_support::messages;
 using testing_support::TempDatabase;
@@ -21,12 +28,16 @@ protected:
     {
         TempDatabase::SetUp();
         Registry::instance().reset();
+        // The program's end is the test's to see: a screen that ended it would end the test.
+        setProgramEndHandler([this](int code) { ended = code; });
     }
     void TearDown() override
     {
+        setProgramEndHandler({});
         Registry::instance().reset();
         TempDatabase::TearDown();
     }
+    std::optional<int> ended;   // the code the program ended with
     void addRow(int sira, const QString& brand, const QString& reader, const QString& address, const QString& port,
                 const QString& name = "KAPI", int machine = 1)
     {
@@ -253,11 +264,9 @@ TEST_F(TfrmayarTest, AdministratorRemovalMakesEveryUserNormalPerFamily)
         t.users["7"] = {"7", QStringLiteral("VELİ"), "", 0, false, ""};
         t.enrollments = {{5, 1, 0, 3, 1, {}, 0}, {5, 1, 11, 3, 1, 12345, 0}, {7, 1, 0, 0, 1, {}, 0}};
         Tfrmayar f;
-        bool ended = false;
-        f.endProgram = [&] { ended = true; };
         messages().textAnswers << "4321";
         f.removeAdministrators();
-        EXPECT_FALSE(ended);
+        EXPECT_FALSE(ended.has_value());
         EXPECT_EQ(Registry::instance().callsOf(c.instance), c.expectedCalls);
         EXPECT_TRUE(f.statusBox->toPlainText().startsWith("Cihazdan Yönetici Kaldırılmıştır"));
         EXPECT_TRUE(f.statusBox->toPlainText().endsWith(": 1"));
@@ -275,18 +284,63 @@ TEST_F(TfrmayarTest, AdministratorRemovalWithAWrongCodeEndsTheProgramAfterCommit
     addRow(1, "ZKSOFTWARE", kFinger, "10.0.0.5", "4370");
     Registry::instance().placeTcp(Family::Zk, "10.0.0.5", 4370);
     Tfrmayar f;
-    bool ended = false;
-    f.endProgram = [&] { ended = true; };
     dm->exec("UPDATE BAGLANTI SET KAPIADI = 'A'");
     messages().textAnswers << "1111";
     f.removeAdministrators();
-    EXPECT_TRUE(ended);
+    EXPECT_EQ(ended, 0);
     EXPECT_TRUE(Registry::instance().journal.empty());
     QSqlDatabase other = otherConnection();
     QSqlQuery q(other);
     ASSERT_TRUE(q.exec("SELECT KAPIADI FROM BAGLANTI"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "A");
+}
+
+// The child half of the next test: a program with a pending change and an end step (as the
+// terminal threads register theirs) whose terminal editor is given a wrong code. It runs only
+// when the next test starts it.
+TEST(TfrmayarWrongCodeChild, PendingChangeThenAWrongCode)
+{
+    const QByteArray db = qgetenv("KIRU_WRONG_CODE_DB");
+    if (db.isEmpty()) GTEST_SKIP() << "started by TfrmayarTest.AWrongCodeEndsTheProcessThroughTheProgramsEnd";
+    Tdm module;
+    dm = &module;
+    module.open(QString::fromLocal8Bit(db), false);
+    msg::setHandler([](msg::Kind, const QString&) { return true; });
+    msg::setTextHandler([](const QString&, bool) -> std::optional<QString> { return QStringLiteral("1111"); });
+    addProgramEndStep([] {
+        QFile mark(QString::fromLocal8Bit(qgetenv("KIRU_WRONG_CODE_MARK")));
+        if (!mark.open(QIODevice::WriteOnly)) std::_Exit(6);
+    });
+    module.exec("UPDATE BAGLANTI SET KAPIADI = 'A'");
+    Tfrmayar f;
+    f.removeAdministrators();
+    std::_Exit(4);   // the editor went on after a wrong code
+}
+
+TEST_F(TfrmayarTest, AWrongCodeEndsTheProcessThroughTheProgramsEnd)
+{
+    Config::instance().setOperatorCode("4321");
+    Config::instance().save();
+    addRow(1, "ZKSOFTWARE", kFinger, "10.0.0.5", "4370");
+    dm->commit();
+    dm->close();
+    const QString mark = root() + QStringLiteral("/ended");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KIRU_WRONG_CODE_DB"), dbPath());
+    env.insert(QStringLiteral("KIRU_WRONG_CODE_MARK"), mark);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TfrmayarWrongCodeChild.*")});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const std::string said = child.readAll().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << said;
+    EXPECT_EQ(child.exitCode(), 0) << said;
+    // The end steps ran (the terminal threads stop there), and the pending change was committed.
+    EXPECT_TRUE(QFileInfo::exists(mark)) << said;
+    dm->open(dbPath(), false);
+    EXPECT_EQ(stored("KAPIADI"), "A");
 }
 
 TEST_F(TfrmayarTest, AdministratorRemovalSaysWhenTheTerminalDoesNotLink)

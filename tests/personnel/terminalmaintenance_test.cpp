@@ -106,7 +106,6 @@ TEST_F(TerminalMaintenanceTest, WithoutACodeSetEveryGuardedCommandSaysSoAndDoesN
         {"Tfrmveriaktar", [&] { Tfrmveriaktar s; onScreen(s); }},
         {"Tfrmayar", [&] {
              Tfrmayar editor;
-             editor.endProgram = [this] { ++ended_; };
              editor.removeAdministrators();
          }},
         {"Tfrmaktarim", [&] { EXPECT_FALSE(Tfrmaktarim::admit(nullptr)); }},
