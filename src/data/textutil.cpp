@@ -111,6 +111,16 @@ bool containsIgnoringCase(const QString& text, const QString& part)
     return turkishUpper(text).contains(turkishUpper(part));
 }
 
+bool startsWithIgnoringCase(const QString& text, const QString& part)
+{
+    return turkishUpper(text).startsWith(turkishUpper(part));
+}
+
+bool equalsIgnoringCase(const QString& a, const QString& b)
+{
+    return turkishUpper(a) == turkishUpper(b);
+}
+
 namespace {
 
 // The letter's place in the Turkish alphabet (upper case, accents taken off, the Turkish

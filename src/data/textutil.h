@@ -21,6 +21,10 @@ QString turkishLower(const QString& s);
 // "giriş" finds "GİRİŞ", "kapı" finds "KAPI-1" and "IŞIK" finds "ışık" (and "i" no "I").
 // Every search and filter of the program that ignores case goes through it.
 bool containsIgnoringCase(const QString& text, const QString& part);
+// Whether text begins with part, and whether a and b are one text, ignoring case the same way
+// (the type-ahead of drop-downs and lists matches with them: "i" reaches "İNSAN KAYNAKLARI").
+bool startsWithIgnoringCase(const QString& text, const QString& part);
+bool equalsIgnoringCase(const QString& a, const QString& b);
 
 // The Turkish alphabetical order, as the database's PXW_TURK collation sorts: letters by the
 // alphabet A B C Ç D E F G Ğ H I İ J K L M N O Ö P R S Ş T U Ü V Y Z (accented letters with

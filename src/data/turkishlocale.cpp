@@ -1,5 +1,7 @@
 #include "data/turkishlocale.h"
 
+#include "data/typeahead.h"
+
 const QLocale& turkishLocale()
 {
     static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
@@ -9,4 +11,5 @@ const QLocale& turkishLocale()
 void useTurkishLocale()
 {
     QLocale::setDefault(turkishLocale());
+    useTurkishTypeAhead();
 }

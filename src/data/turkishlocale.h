@@ -5,8 +5,9 @@
 
 #include <QLocale>
 
-// Makes Turkish (Turkey) Qt's default locale for this process. The program, its tools and its
-// test programs call it at start, before any screen is made.
+// Makes Turkish (Turkey) Qt's default locale for this process, and puts the Turkish type-ahead
+// of drop-downs and lists in place (typeahead.h). The program, its tools and its test programs
+// call it at start, once the application object exists and before any screen is made.
 void useTurkishLocale();
 
 // The Turkish locale, for the places that format a number themselves.
