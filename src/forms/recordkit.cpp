@@ -29,6 +29,9 @@
 #include <QSpinBox>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -1204,13 +1207,44 @@ private:
         pending_ = false;
         watchModel();
         QHeaderView* header = view_->horizontalHeader();
-        const QAbstractItemView* items = view_;
         for (int i = 0; i < header->count(); ++i) {
             if (header->isSectionHidden(i)) continue;
-            const int need = std::max(header->sectionSizeHint(i), std::min(items->sizeHintForColumn(i), widest_));
+            const int need = std::max(header->sectionSizeHint(i), std::min(valuesWidth(i), widest_));
             if (header->sectionSize(i) < need) header->resizeSection(i, need);
         }
     }
+    // The width the widest value of a column needs, as its delegate draws it, over the model's
+    // first rows. Measured from the model itself: the view's own measure walks the rows its
+    // vertical header knows, and while that header has not yet caught up with a list that the
+    // polling shortened it never ends (the live list then froze the window).
+    int valuesWidth(int column) const
+    {
+        if (!model_) return 0;
+        QStyleOptionViewItem option;
+        option.initFrom(view_);
+        option.widget = view_;
+        option.font = view_->font();
+        option.locale = view_->locale();
+        option.textElideMode = view_->textElideMode();
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        option.decorationAlignment = Qt::AlignCenter;
+        const int icon = view_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view_);
+        option.decorationSize = view_->iconSize().isValid() ? view_->iconSize() : QSize(icon, icon);
+        if (view_->wordWrap()) option.features = QStyleOptionViewItem::WrapText;
+        const QModelIndex root = view_->rootIndex();
+        const int rows = std::min(model_->rowCount(root), kMeasuredRows);
+        int widest = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (view_->isRowHidden(row)) continue;
+            const QModelIndex index = model_->index(row, column, root);
+            QAbstractItemDelegate* delegate = view_->itemDelegateForIndex(index);
+            if (!delegate) continue;
+            widest = std::max(widest, delegate->sizeHint(option, index).width());
+        }
+        return widest + (widest > 0 && view_->showGrid() ? 1 : 0);
+    }
+    static constexpr int kMeasuredRows = 1000;
     QTableView* view_;
     int widest_;
     QAbstractItemModel* model_ = nullptr;

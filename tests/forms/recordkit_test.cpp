@@ -9,12 +9,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QTest>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 using testing_support::messages;
 using testing_support::TempDatabase;
@@ -317,4 +325,41 @@ TEST(RecordKitDates, ARefusedDateOrTimeNamesItsFieldByTheLabelBesideIt)
         EXPECT_EQ(recordkit::checkTypedFields({c.field}), c.said);
         c.field->clear();
     }
+}
+
+// The widths follow the values however far the list's vertical header has fallen behind its model:
+// a live list shortened by the polling while it stood scrolled down froze the window for good, as
+// the view's own measure walks the rows its header still knows. A header that knows more rows than
+// the model stands here for that moment; a watchdog ends the test if the measure never returns.
+TEST(RecordKitColumns, WidthsFollowTheValuesWhileTheVerticalHeaderKnowsMoreRowsThanTheModel)
+{
+    QStandardItemModel model(584, 3);
+    for (int r = 0; r < model.rowCount(); ++r)
+        for (int c = 0; c < 3; ++c) model.setItem(r, c, new QStandardItem(QStringLiteral("a")));
+    model.setItem(0, 1, new QStandardItem(QStringLiteral("GÜNDÜZ VARDİYASI UZUN BİR AD")));
+    QStandardItemModel headerRows(616, 1);
+    QTableView view;
+    view.setModel(&model);
+    view.verticalHeader()->setModel(&headerRows);
+    view.resize(400, 300);
+    view.show();
+    view.scrollToBottom();
+    QCoreApplication::processEvents();
+    ASSERT_GT(view.verticalHeader()->visualIndexAt(0), 0);
+
+    std::atomic<bool> done{false};
+    std::thread watchdog([&done] {
+        for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!done) {
+            std::fprintf(stderr, "the column widths were still being measured after 10 s\n");
+            std::_Exit(1);
+        }
+    });
+    recordkit::fitColumns(&view);
+    QCoreApplication::processEvents();
+    done = true;
+    watchdog.join();
+
+    const int need = view.fontMetrics().horizontalAdvance(QStringLiteral("GÜNDÜZ VARDİYASI UZUN BİR AD"));
+    EXPECT_GE(view.columnWidth(1), need);
 }
